@@ -1,0 +1,11 @@
+#pragma once
+
+#include "display.h"
+#include "state.h"
+
+namespace interpreter {
+
+// Executes the instruction at line pc of the last loaded program.
+void Step_Program(Machine& m, Display& d);
+
+} // namespace interpreter

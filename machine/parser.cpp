@@ -1,0 +1,185 @@
+#include "parser.h"
+
+#include <limits>
+
+namespace parser {
+
+namespace {
+
+constexpr QChar Blank = u' ';
+
+bool isMarker(QStringView token) {
+    return token == LineEndMarker || token == EndOfTextMarker;
+}
+
+// The token list read front to back; reading past its end keeps answering
+// the end-of-text marker.
+class Reader {
+public:
+    explicit Reader(const std::vector<QStringView>& tokens) : tokens_(tokens) {}
+    QStringView peek() const { return i_ < tokens_.size() ? tokens_[i_] : EndOfTextMarker; }
+    QStringView take() {
+        QStringView t = peek();
+        ++i_;
+        return t;
+    }
+    void skipComment() {
+        while (!isMarker(peek()))
+            ++i_;
+    }
+
+private:
+    const std::vector<QStringView>& tokens_;
+    size_t i_ = 0;
+};
+
+error fault(int32_t code, int32_t line) {
+    return error{code, line};
+}
+
+} // namespace
+
+bool isNewline(QChar c) {
+    return c == u'\n' || c == u'\r';
+}
+
+bool IsComment(QStringView word) {
+    return !word.isEmpty() && word.front() == u'#';
+}
+
+int32_t getOpCode(QStringView word) {
+    const QString upper = word.toString().toUpper();
+    if (upper == u"INC")
+        return opcode::INC;
+    if (upper == u"DEB")
+        return opcode::DEB;
+    if (upper == u"END")
+        return opcode::END;
+    return -1;
+}
+
+bool ValidDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool ValidNumber(QStringView s) {
+    for (QChar c : s)
+        if (!ValidDigit(c))
+            return false;
+    return true;
+}
+
+int32_t Character2Digit(QChar c) {
+    return ValidDigit(c) ? c.unicode() - u'0' : -1;
+}
+
+int32_t String2Num(QStringView word) {
+    const QStringView digits = word.trimmed();
+    if (!ValidNumber(digits))
+        return -1;
+    int64_t value = 0;
+    for (QChar c : digits) {
+        value = value * 10 + Character2Digit(c);
+        if (value > std::numeric_limits<int32_t>::max())
+            return -1;
+    }
+    return static_cast<int32_t>(value);
+}
+
+QString getError(int32_t number) {
+    switch (number) {
+    case 12:
+        return QStringLiteral("Line Number Expected");
+    case 14:
+        return QStringLiteral("Invalid Operation");
+    case 15:
+        return QStringLiteral("Valid Register Expected");
+    case 16:
+        return QStringLiteral("Invalid Argument");
+    case 17:
+        return QStringLiteral("Too Many Arguments");
+    case 18:
+        return QStringLiteral("Empty Program");
+    case 19:
+        return QStringLiteral("Duplicate Line");
+    default:
+        return QString();
+    }
+}
+
+std::vector<QStringView> splitTokens(QStringView text) {
+    std::vector<QStringView> tokens;
+    tokens.reserve(static_cast<size_t>(text.size() / 4) + 1);
+    qsizetype k = 0;
+    const qsizetype n = text.size();
+    while (k < n) {
+        while (k < n && text[k] == Blank)
+            ++k;
+        const qsizetype start = k;
+        while (k < n && text[k] != Blank && !isNewline(text[k]))
+            ++k;
+        if (k > start)
+            tokens.push_back(text.mid(start, k - start));
+        if (k < n && isNewline(text[k])) {
+            ++k;
+            tokens.push_back(LineEndMarker);
+        }
+    }
+    tokens.push_back(EndOfTextMarker);
+    return tokens;
+}
+
+error ParseString(pelmora::State& s, QStringView text) {
+    for (Instruction& slot : s.Program)
+        slot.OpCode = opcode::Empty;
+    const std::vector<QStringView> tokens = splitTokens(text);
+    Reader in(tokens);
+    int32_t n = 0;
+    for (;;) {
+        if (in.peek() == EndOfTextMarker)
+            return error{};
+        while (in.peek() == LineEndMarker || IsComment(in.peek())) {
+            if (IsComment(in.peek())) {
+                in.skipComment();
+            } else {
+                in.take();
+                ++n;
+            }
+        }
+        if (in.peek() == EndOfTextMarker)
+            return error{};
+
+        const int32_t L = String2Num(in.take());
+        if (L < 0 || L >= pelmora::LineCount)
+            return fault(12, n);
+        const int32_t op = getOpCode(in.take());
+        if (op < 0)
+            return fault(14, n);
+        int32_t R = 0, A = 0, B = 0;
+        if (op != opcode::END) {
+            if ((R = String2Num(in.take())) < 0)
+                return fault(15, n);
+            if ((A = String2Num(in.take())) < 0)
+                return fault(16, n);
+            if (op == opcode::DEB && (B = String2Num(in.take())) < 0)
+                return fault(16, n);
+        }
+        Instruction& slot = s.Program[L];
+        if (slot.OpCode != opcode::Empty)
+            return fault(19, n);
+        slot.OpCode = op;
+        if (op != opcode::END) {
+            slot.Register = R;
+            slot.Line1 = A;
+        }
+        if (op == opcode::DEB)
+            slot.Line2 = B;
+
+        if (IsComment(in.peek()))
+            in.skipComment();
+        else if (!isMarker(in.peek()))
+            return fault(17, n);
+    }
+}
+
+} // namespace parser

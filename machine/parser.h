@@ -1,0 +1,33 @@
+#pragma once
+
+#include "state.h"
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+namespace parser {
+
+// Stand-ins for a line end and for the end of the text in the token list.
+// Both hold letters, so neither ever reads as a number.
+inline constexpr QStringView LineEndMarker = u"nlcr9754367899";
+inline constexpr QStringView EndOfTextMarker = u"eof7545425214";
+
+bool isNewline(QChar c);
+bool IsComment(QStringView word);
+int32_t getOpCode(QStringView word);
+bool ValidDigit(QChar c);
+bool ValidNumber(QStringView s);
+int32_t Character2Digit(QChar c);
+// The word's value, or -1 when it is no number or too large for 32 bits.
+int32_t String2Num(QStringView word);
+QString getError(int32_t number);
+
+// Splits the text into words, line-end markers and a final end-of-text
+// marker. The views point into text.
+std::vector<QStringView> splitTokens(QStringView text);
+
+// Clears the program store and fills it from the text.
+error ParseString(pelmora::State& s, QStringView text);
+
+} // namespace parser

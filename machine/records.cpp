@@ -1,0 +1,5 @@
+#include "records.h"
+
+Duce breakDigits(int32_t n) {
+    return Duce{(n / 10) % 10, n % 10};
+}

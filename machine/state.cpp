@@ -1,0 +1,15 @@
+#include "state.h"
+
+namespace pelmora {
+
+void openMachine(Machine& m) {
+    m.pelmora.Dirty = false;
+    m.interpreter.pc = 1;
+    m.interpreter.running = false;
+    m.pelmora.pel_interval = 330;
+    for (int32_t r = 0; r < RegisterCount; ++r)
+        m.pelmora.Register[r] = r;
+    m.pelmora.Program.fill(Instruction{});
+}
+
+} // namespace pelmora

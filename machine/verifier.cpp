@@ -1,0 +1,47 @@
+#include "verifier.h"
+
+namespace parser {
+
+namespace {
+
+bool isUsedLine(const pelmora::State& s, int32_t line) {
+    for (int32_t p = 0; p < s.lenProgPointers; ++p)
+        if (s.ProgPointers[p] == line)
+            return true;
+    return false;
+}
+
+void collectUsedLines(pelmora::State& s) {
+    s.lenProgPointers = 0;
+    for (int32_t L = 0; L < pelmora::LineCount; ++L)
+        if (s.Program[L].OpCode != opcode::Empty)
+            s.ProgPointers[s.lenProgPointers++] = L;
+}
+
+int32_t checkInstruction(const pelmora::State& s, const Instruction& ins) {
+    if (ins.OpCode == opcode::END)
+        return 0;
+    const bool jumpsOk = isUsedLine(s, ins.Line1) &&
+                         (ins.OpCode != opcode::DEB || isUsedLine(s, ins.Line2));
+    if (!jumpsOk)
+        return 16;
+    if (ins.Register > 9)
+        return 15;
+    return 0;
+}
+
+} // namespace
+
+error VerifyProg(pelmora::State& s) {
+    collectUsedLines(s);
+    if (s.lenProgPointers == 0)
+        return error{18, 0};
+    for (int32_t p = 0; p < s.lenProgPointers; ++p) {
+        const int32_t code = checkInstruction(s, s.Program[s.ProgPointers[p]]);
+        if (code != 0)
+            return error{code, p};
+    }
+    return error{};
+}
+
+} // namespace parser
