@@ -1,0 +1,18 @@
+#include "pane_text.h"
+
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+namespace documents {
+
+QString paneText(const QPlainTextEdit& pane) {
+    // toPlainText() would also turn no-break spaces into blanks, which the
+    // parser must see as part of a word.
+    QString text = pane.document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    return text;
+}
+
+} // namespace documents

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QPlainTextEdit;
+
+namespace documents {
+
+// The program pane's text as the user sees it: one line feed for every line
+// break shown, and every other character, no-break spaces included, as typed.
+// Positions in it are the pane's own cursor positions.
+QString paneText(const QPlainTextEdit& pane);
+
+} // namespace documents
