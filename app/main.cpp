@@ -2,13 +2,13 @@
 #include "frm_main.h"
 #include "menu.h"
 #include "pictures.h"
+#include "sound_player.h"
 
 int main(int argc, char** argv) {
     App app(argc, argv);
     app.bindMenuHandlers();
     const QString resources = panel::resourceFolder();
-    // TODO(sound player): the window plays nothing until it is given one.
-    panel::frmMain window(nullptr, app.menu(), resources);
+    panel::frmMain window(std::make_unique<panel::SoundPlayer>(resources), app.menu(), resources);
     app.Event_Open();
     window.Event_Open();
     window.show();

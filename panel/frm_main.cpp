@@ -1,11 +1,11 @@
 #include "frm_main.h"
 
 #include "menu_binding.h"
+#include "sound_player.h"
 #include "state.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -18,7 +18,8 @@ panel::frmMain* mainWindow = nullptr;
 
 panel::frmMain& frmMain() {
     if (!mainWindow)
-        new panel::frmMain(nullptr, new QMenuBar, panel::resourceFolder());
+        new panel::frmMain(std::make_unique<panel::SoundPlayer>(panel::resourceFolder()),
+                           new QMenuBar, panel::resourceFolder());
     return *mainWindow;
 }
 
@@ -41,12 +42,12 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QMenuBar* menu, const QStri
     // The window is the panel plus the menu bar, and never changes size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Both timers would only tick idly until first used: a press starts
+    // Timer1 and a Run starts Timer2, so neither runs before.
     Timer1_.setInterval(1000);
     connect(&Timer1_, &QTimer::timeout, this, &frmMain::Timer1_Action);
-    Timer1_.start();
     Timer2_.setInterval(1000);
     connect(&Timer2_, &QTimer::timeout, this, &frmMain::Timer2_Action);
-    Timer2_.start();
 
     bindMenuHandlers();
 }
@@ -125,7 +126,7 @@ void frmMain::Play_Sound(int32_t t) {
     // The check mark is the setting: read it at every request, so a change
     // during a run is heard from the next step on.
     const QAction* setting = menuItem(QStringLiteral("mnuOptionsSound"));
-    if (!setting || !setting->isChecked() || t < 0 || t > 3 || !sound_)
+    if (!setting || !setting->isChecked() || t < 0 || t > 3)
         return;
     sound_->play(t);
 }
@@ -148,7 +149,7 @@ void frmMain::showEvent(QShowEvent* event) {
     if (centred_)
         return;
     centred_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());

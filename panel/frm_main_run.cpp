@@ -1,4 +1,5 @@
 #include "frm_main.h"
+#include "frm_speed.h"
 #include "interpreter.h"
 #include "loading.h"
 #include "pane_text.h"
@@ -51,7 +52,8 @@ void frmMain::Timer2_Action() {
 }
 
 void frmMain::_mnuOptionsSpeed_Action() {
-    // TODO(speed dialog): show frmSpeed on pel_interval once it is in.
+    frmSpeed dialog(machine_.pelmora.pel_interval, this);
+    dialog.exec();
     txtProg_->setFocus();
 }
 
