@@ -1,0 +1,88 @@
+// The main window's share of a run: one interpreter step with its listing
+// highlight and bullet updates, and a run on the timer at a 1 ms delay.
+#include "frm_main.h"
+#include "interpreter.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class Silent : public panel::SoundOutput {
+public:
+    void play(int32_t) override {}
+};
+
+// Twenty lines that loop forever: each step moves the highlight and changes
+// a register's bullets, and the jump back scrolls the listing.
+QString loopingProgram() {
+    QStringList lines;
+    for (int i = 1; i < 20; i += 2)
+        lines << QStringLiteral("%1 INC 0 %2").arg(i).arg(i + 1)
+              << QStringLiteral("%1 DEB 0 %2 %2").arg(i + 1).arg(i + 2 > 20 ? 1 : i + 2);
+    return lines.join('\n');
+}
+
+struct Window {
+    Window() : w(std::make_unique<Silent>(), new QMenuBar, QStringLiteral(PELMORA_RESOURCES)) {
+        w.Event_Open();
+        w.txtProg()->setPlainText(loopingProgram());
+        w.show();
+        w.btnRun1_MouseDown();
+        if (w.Status()->text() != QStringLiteral("Running"))
+            qFatal("the benchmark's program does not load");
+        w.setRunTimerPeriod(0);
+        QApplication::processEvents();
+    }
+    panel::frmMain w;
+};
+
+void BM_Step(benchmark::State& state) {
+    Window win;
+    for (auto _ : state)
+        interpreter::Step_Program(win.w.machine(), win.w);
+}
+BENCHMARK(BM_Step);
+
+void BM_StepDrawn(benchmark::State& state) {
+    Window win;
+    for (auto _ : state) {
+        interpreter::Step_Program(win.w.machine(), win.w);
+        // Paints what the step changed, as the event loop would.
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StepDrawn);
+
+// Steps a second the run timer achieves at a 1 ms delay, every step drawn.
+void BM_RunAtOneMillisecond(benchmark::State& state) {
+    Window win;
+    win.w.machine().pelmora.pel_interval = 1;
+    int64_t ticks = 0;
+    QObject::connect(win.w.Timer2(), &QTimer::timeout, [&ticks] { ++ticks; });
+    constexpr int64_t StepsPerIteration = 200;
+    for (auto _ : state) {
+        win.w.btnRun1_MouseDown();
+        const int64_t end = ticks + StepsPerIteration;
+        while (ticks < end)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        win.w.setRunTimerPeriod(0);
+    }
+    state.counters["steps/s"] = benchmark::Counter(double(state.iterations() * StepsPerIteration),
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RunAtOneMillisecond)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
