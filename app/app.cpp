@@ -1,0 +1,52 @@
+#include "app.h"
+
+#include "frm_about.h"
+#include "frm_main.h"
+#include "menu.h"
+#include "menu_binding.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+
+App::App(int& argc, char** argv) : QApplication(argc, argv), menu_(new Menu) {}
+
+void App::Event_Open() {
+    Title = QStringLiteral("Pelmora");
+    Major = 1;
+    Minor = 4;
+    setApplicationName(Title);
+    setApplicationDisplayName(Title);
+    // The main window shows the version from here.
+    setApplicationVersion(QStringLiteral("%1.%2").arg(Major).arg(Minor));
+}
+
+void App::bindMenuHandlers() {
+    menus::bindAppHandler(*menu_, QStringLiteral("mnuHelpAbout"),
+                          [this] { _mnuHelpAbout_Action(); });
+    menus::bindAppHandler(*menu_, QStringLiteral("mnuFileNew"), [this] { _mnuFileNew_Action(); });
+    menus::bindAppHandler(*menu_, QStringLiteral("mnuHelpContents"),
+                          [this] { _mnuHelpContents_Action(); });
+    for (QMenu* menu : menu_->findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToShow, this, &App::Event_EnableMenuItems);
+}
+
+void App::Event_EnableMenuItems() {
+    for (const char* item : {"mnuFileNew", "mnuFileOpen", "mnuHelpContents", "mnuHelpAbout"})
+        if (QAction* action = menu_->item(QString::fromLatin1(item)))
+            action->setEnabled(true);
+}
+
+void App::_mnuHelpAbout_Action() {
+    frmAbout about(*this, frmMain().pictures().PLMicon(), activeWindow());
+    about.Event_Open();
+    about.exec();
+}
+
+void App::_mnuHelpContents_Action() {
+    QMessageBox::information(activeWindow(), Title,
+                             QStringLiteral("Help is not yet available. We apologize for the "
+                                            "inconvenience"));
+}
+
+void App::_mnuFileNew_Action() {}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QApplication>
+#include <cstdint>
+
+class Menu;
+
+// The application object: its name and version, and the menu handlers that
+// do not depend on the main window.
+class App : public QApplication {
+    Q_OBJECT
+
+public:
+    App(int& argc, char** argv);
+
+    QString Title;
+    int32_t Major = 0;
+    int32_t Minor = 0;
+
+    // The menu bar, built with the application; the main window shows it.
+    Menu* menu() const { return menu_; }
+
+    void Event_Open();
+    void Event_EnableMenuItems();
+    void _mnuHelpAbout_Action();
+    void _mnuFileNew_Action();
+    void _mnuHelpContents_Action();
+
+    // Binds the application's handlers to the menu bar's items.
+    void bindMenuHandlers();
+
+private:
+    Menu* menu_;
+};

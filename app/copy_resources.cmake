@@ -1,0 +1,4 @@
+# Copies SOURCE to DESTINATION when SOURCE exists.
+if(EXISTS "${SOURCE}")
+    file(COPY "${SOURCE}/" DESTINATION "${DESTINATION}")
+endif()

@@ -1,0 +1,84 @@
+#include "frm_about.h"
+
+#include "app.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+const QString Developers = QStringLiteral("The Pelmora developers");
+}
+
+frmAbout::frmAbout(const App& app, const QPixmap& icon, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), app_(app) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setFixedSize(358, 222);
+    setModal(true);
+
+    auto* picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setGeometry(15, 15, 32, 32);
+    picIcon->setPixmap(icon);
+
+    lblTitle_ = label(QStringLiteral("lblTitle"), QStringLiteral("Application Title"),
+                      {65, 15, 242, 30}, 12);
+    QFont bold = lblTitle_->font();
+    bold.setBold(true);
+    lblTitle_->setFont(bold);
+    lblVersion_ =
+        label(QStringLiteral("lblVersion"), QStringLiteral("Version"), {65, 48, 242, 14}, 12);
+    for (QLabel* heading :
+         {label(QStringLiteral("StaticText1"), QStringLiteral("Author:"), {65, 74, 85, 19}, 12),
+          label(QStringLiteral("StaticText2"), QStringLiteral("Programmer:"), {65, 95, 85, 19},
+                12)}) {
+        QFont underlined = heading->font();
+        underlined.setUnderline(true);
+        heading->setFont(underlined);
+    }
+    label(QStringLiteral("StaticText3"), Developers, {163, 74, 186, 19}, 12);
+    label(QStringLiteral("StaticText4"), Developers, {163, 95, 191, 19}, 12);
+    label(QStringLiteral("StaticText5"), QStringLiteral("A teaching tool of the Pelmora project"),
+          {64, 126, 278, 20}, 12);
+
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setGeometry(15, 151, 327, 1);
+    line->setStyleSheet(QStringLiteral("background: black"));
+
+    QLabel* disclaimer = label(QStringLiteral("lblDisclaimer"),
+                               QStringLiteral("This program is provided as is, without "
+                                              "warranty of any kind."),
+                               {15, 164, 241, 51}, 10);
+    disclaimer->setWordWrap(true);
+    disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(264, 188, 78, 21);
+    QFont font = cmdOK->font();
+    font.setPointSize(12);
+    cmdOK->setFont(font);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Action);
+}
+
+QLabel* frmAbout::label(const QString& name, const QString& text, QRect geometry, int pointSize) {
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    QFont font = l->font();
+    font.setPointSize(pointSize);
+    l->setFont(font);
+    return l;
+}
+
+void frmAbout::Event_Open() {
+    setWindowTitle(QStringLiteral("About ") + app_.Title);
+    lblVersion_->setText(QStringLiteral("Version %1.%2").arg(app_.Major).arg(app_.Minor));
+    lblTitle_->setText(app_.Title);
+}
+
+void frmAbout::cmdOK_Action() {
+    accept();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace panel {
+
+// A piece of the machine panel: it shows one picture as its backdrop and
+// draws nothing of its own. Visible canvases show what a template canvas
+// holds, so one picture object is shared by every canvas that shows it.
+class Canvas : public QWidget {
+    Q_OBJECT
+
+public:
+    // index tells the members of a control array apart; -1 for a single one.
+    Canvas(const QString& name, int index, QWidget* parent);
+
+    int index() const { return index_; }
+
+    // Templates receive their picture once, when the window is built.
+    void setPicture(const QPixmap& picture);
+    // Takes the picture a template holds (shared, never copied).
+    void takePicture(const Canvas& tmpl);
+
+    const QPixmap& picture() const { return picture_; }
+    // The template whose picture is shown; nullptr before the first one.
+    const Canvas* shownTemplate() const { return shown_; }
+
+signals:
+    void mouseDown(int index);
+    void mouseUp(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int index_;
+    QPixmap picture_;
+    const Canvas* shown_ = nullptr;
+};
+
+} // namespace panel

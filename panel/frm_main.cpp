@@ -1,0 +1,159 @@
+#include "frm_main.h"
+
+#include "menu_binding.h"
+#include "sound_player.h"
+#include "state.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace {
+panel::frmMain* mainWindow = nullptr;
+}
+
+panel::frmMain& frmMain() {
+    if (!mainWindow)
+        new panel::frmMain(std::make_unique<panel::SoundPlayer>(panel::resourceFolder()),
+                           new QMenuBar, panel::resourceFolder());
+    return *mainWindow;
+}
+
+namespace panel {
+
+frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QMenuBar* menu, const QString& resourceFolder,
+                 QWidget* parent)
+    : QMainWindow(parent), sound_(std::move(sound)), pictures_(resourceFolder) {
+    if (!mainWindow)
+        mainWindow = this;
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Pelmora - Untitled"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    const QPixmap icon = pictures_.PLMicon();
+    if (!icon.isNull())
+        setWindowIcon(QIcon(icon));
+    setMenuBar(menu);
+    buildPanel();
+    // The window is the panel plus the menu bar, and never changes size.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Both timers would only tick idly until first used: a press starts
+    // Timer1 and a Run starts Timer2, so neither runs before.
+    Timer1_.setInterval(1000);
+    connect(&Timer1_, &QTimer::timeout, this, &frmMain::Timer1_Action);
+    Timer2_.setInterval(1000);
+    connect(&Timer2_, &QTimer::timeout, this, &frmMain::Timer2_Action);
+
+    bindMenuHandlers();
+}
+
+frmMain::~frmMain() {
+    if (mainWindow == this)
+        mainWindow = nullptr;
+}
+
+void frmMain::Event_Open() {
+    lblVersion_->setText(QCoreApplication::applicationVersion());
+    pelmora::openMachine(machine_);
+    for (int32_t r = 0; r < pelmora::RegisterCount; ++r) {
+        btnInc1_[r]->takePicture(*imgPlus_on());
+        btnDec1_[r]->takePicture(*imgMinus_on());
+        btnIncDown_[r] = false;
+        btnDecDown_[r] = false;
+    }
+    btnScrollUp_->takePicture(*imgUp_on());
+    btnScrollDown_->takePicture(*imgDown_on());
+    btnRun1_->takePicture(*imgRun_on());
+    btnStep_->takePicture(*imgStep_on());
+    btnReset_->takePicture(*imgReset_on());
+    btnScrollUpDown_ = btnScrollDownDown_ = btnRunDown_ = btnStepDown_ = btnResetDown_ = false;
+    btnStep_->setEnabled(false);
+    for (int32_t row = 0; row < pelmora::ListingRows; ++row)
+        clearLine(row);
+    DrawBullets();
+    if (QAction* sound = menuItem(QStringLiteral("mnuOptionsSound")))
+        sound->setChecked(true);
+    txtProg_->setFocus();
+}
+
+void frmMain::bindMenuHandlers() {
+    QMenuBar* bar = menuBar();
+    const std::pair<const char*, void (frmMain::*)()> handlers[] = {
+        {"mnuOptionsSound", &frmMain::_mnuOptionsSound_Action},
+        {"mnuOptionsSpeed", &frmMain::_mnuOptionsSpeed_Action},
+        {"mnuEditSelectAll", &frmMain::_mnuEditSelectAll_Action},
+        {"mnuEditGotoline", &frmMain::_mnuEditGotoline_Action},
+        {"mnuFileNew", &frmMain::_mnuFileNew_Action},
+        {"mnuEditCopy", &frmMain::_mnuEditCopy_Action},
+        {"mnuEditCut", &frmMain::_mnuEditCut_Action},
+        {"mnuEditPaste", &frmMain::_mnuEditPaste_Action},
+        {"mnuFileOpen", &frmMain::_mnuFileOpen_Action},
+        {"mnuFileSaveAs", &frmMain::_mnuFileSaveAs_Action},
+        {"mnuFileSave", &frmMain::_mnuFileSave_Action},
+    };
+    for (const auto& [item, handler] : handlers)
+        menus::bindWindowHandler(*bar, QString::fromLatin1(item), this,
+                                 [this, handler] { (this->*handler)(); });
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToShow, this, &frmMain::Event_EnableMenuItems);
+}
+
+QAction* frmMain::menuItem(const QString& name) const {
+    return menuBar()->findChild<QAction*>(name);
+}
+
+void frmMain::Event_EnableMenuItems() {
+    if (!isActiveWindow())
+        return;
+    for (const char* item :
+         {"mnuFileSave", "mnuFileSaveAs", "mnuEditCut", "mnuEditCopy", "mnuEditPaste",
+          "mnuEditSelectAll", "mnuEditGotoline", "mnuOptionsSound", "mnuOptionsSpeed"})
+        if (QAction* action = menuItem(QString::fromLatin1(item)))
+            action->setEnabled(true);
+}
+
+void frmMain::_mnuOptionsSound_Action() {
+    if (QAction* sound = menuItem(QStringLiteral("mnuOptionsSound")))
+        sound->setChecked(!sound->isChecked());
+}
+
+void frmMain::Play_Sound(int32_t t) {
+    // The check mark is the setting: read it at every request, so a change
+    // during a run is heard from the next step on.
+    const QAction* setting = menuItem(QStringLiteral("mnuOptionsSound"));
+    if (!setting || !setting->isChecked() || t < 0 || t > 3)
+        return;
+    sound_->play(t);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (Event_CancelClose(false)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Event_Close();
+}
+
+void frmMain::Event_Close() {
+    QCoreApplication::exit(0);
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (centred_)
+        return;
+    centred_ = true;
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+} // namespace panel

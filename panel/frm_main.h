@@ -1,0 +1,233 @@
+#pragma once
+
+#include "canvas.h"
+#include "display.h"
+#include "pictures.h"
+#include "sound_output.h"
+#include "state.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QMenuBar;
+class QPlainTextEdit;
+
+namespace panel {
+
+// The application's one document window: the machine panel on the left, the
+// program pane on the right, the status line below. It owns the machine and
+// shows it to the core through the Display interface.
+class frmMain : public QMainWindow, public Display {
+    Q_OBJECT
+
+public:
+    // menu is the application's menu bar, shared with the application object;
+    // resourceFolder may be empty (the panel then shows no pictures).
+    frmMain(std::unique_ptr<SoundOutput> sound, QMenuBar* menu, const QString& resourceFolder,
+            QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    Machine& machine() { return machine_; }
+    Pictures& pictures() { return pictures_; }
+
+    // The start state, run once after the window is built.
+    void Event_Open();
+
+    // Controls, by name (and index for control arrays).
+    QPlainTextEdit* txtProg() const { return txtProg_; }
+    QLabel* lblVersion() const { return lblVersion_; }
+    QLabel* Status() const { return Status_; }
+    Canvas* btnRun1() const { return btnRun1_; }
+    Canvas* btnStep() const { return btnStep_; }
+    Canvas* btnReset() const { return btnReset_; }
+    Canvas* btnScrollUp() const { return btnScrollUp_; }
+    Canvas* btnScrollDown() const { return btnScrollDown_; }
+    Canvas* imgBullet(int n) const { return imgBullet_[n]; }
+    Canvas* btnInc1(int r) const { return btnInc1_[r]; }
+    Canvas* btnDec1(int r) const { return btnDec1_[r]; }
+    Canvas* imgLine0(int row) const { return listing_[0][row]; }
+    Canvas* imgLine1(int row) const { return listing_[1][row]; }
+    Canvas* imgOp(int row) const { return listing_[2][row]; }
+    Canvas* imgReg(int row) const { return listing_[3][row]; }
+    Canvas* imgLP0(int row) const { return listing_[4][row]; }
+    Canvas* imgLP1(int row) const { return listing_[5][row]; }
+    Canvas* imgLN0(int row) const { return listing_[6][row]; }
+    Canvas* imgLN1(int row) const { return listing_[7][row]; }
+    QTimer* Timer1() { return &Timer1_; }
+    QTimer* Timer2() { return &Timer2_; }
+
+    // Template canvases: hidden holders of the panel's pictures.
+    Canvas* imgRun_on() const { return tmpl_.run[0]; }
+    Canvas* imgRun_off() const { return tmpl_.run[1]; }
+    Canvas* imgStep_on() const { return tmpl_.step[0]; }
+    Canvas* imgStep_off() const { return tmpl_.step[1]; }
+    Canvas* imgReset_on() const { return tmpl_.reset[0]; }
+    Canvas* imgReset_off() const { return tmpl_.reset[1]; }
+    Canvas* imgUp_on() const { return tmpl_.up[0]; }
+    Canvas* imgUp_off() const { return tmpl_.up[1]; }
+    Canvas* imgDown_on() const { return tmpl_.down[0]; }
+    Canvas* imgDown_off() const { return tmpl_.down[1]; }
+    Canvas* imgPlus_on() const { return tmpl_.plus[0]; }
+    Canvas* imgPlus_off() const { return tmpl_.plus[1]; }
+    Canvas* imgMinus_on() const { return tmpl_.minus[0]; }
+    Canvas* imgMinus_off() const { return tmpl_.minus[1]; }
+    Canvas* imgBlt_on() const { return tmpl_.blt[0]; }
+    Canvas* imgBlt_off() const { return tmpl_.blt[1]; }
+    Canvas* imgINC(int h) const { return tmpl_.inc[h]; }
+    Canvas* imgDEB(int h) const { return tmpl_.deb[h]; }
+    Canvas* imgEND(int h) const { return tmpl_.end[h]; }
+    Canvas* imgNoOp() const { return tmpl_.noOp; }
+    Canvas* imgLCD(int i) const { return tmpl_.lcd[i]; }
+    Canvas* imgNone() const { return tmpl_.none; }
+
+    // Pressed flags.
+    bool btnIncDown(int r) const { return btnIncDown_[r]; }
+    bool btnDecDown(int r) const { return btnDecDown_[r]; }
+    bool btnRunDown() const { return btnRunDown_; }
+    bool btnStepDown() const { return btnStepDown_; }
+    bool btnResetDown() const { return btnResetDown_; }
+    bool btnScrollUpDown() const { return btnScrollUpDown_; }
+    bool btnScrollDownDown() const { return btnScrollDownDown_; }
+
+    // Pressed-button feedback: a press shows the pressed picture until the
+    // next firing of Timer1; a release shows the normal one at once.
+    void btnInc_MouseDown(int32_t r);
+    void btnDec_MouseDown(int32_t r);
+    void btnRun_MouseDown();
+    void btnStep_MouseDown();
+    void btnReset_MouseDown();
+    void btnScrollUp_MouseDown();
+    void btnScrollDown_MouseDown();
+    void btnInc_MouseUp(int32_t r);
+    void btnScrollUp_MouseUp();
+    void btnScrollDown_MouseUp();
+    void Timer1_Action();
+
+    // Register panel.
+    void btnInc_Click(int32_t r) override;
+    void btnDec_Click(int32_t r) override;
+    void AddBullet(int32_t r);
+    void RemoveBullet(int32_t r);
+    void DrawRegister(int32_t r);
+    void DrawBullets();
+    void btnInc1_MouseDown(int r);
+    void btnInc1_MouseUp(int r);
+    void btnDec1_MouseDown(int r);
+    void imgBullet_MouseDown(int n);
+
+    // Program listing.
+    void clearLine(int32_t row);
+    void drawLine(const Instruction& ins, int32_t row, int32_t h);
+    void drawProgram(int32_t start);
+    void initializeDrawProgram();
+    void select_line(int32_t line) override;
+    void deselect_line(int32_t line) override;
+    void btnScrollUp_Click();
+    void btnScrollDown_Click();
+
+    // Sound effects.
+    void Play_Sound(int32_t t) override;
+
+    // Run control.
+    void btnRun1_MouseDown();
+    void btnStep_Click();
+    void btnReset_click();
+    void Timer2_Action();
+
+    // The rest of what the core needs from the window.
+    void setRunTimerPeriod(int32_t ms) override;
+    void setStepEnabled(bool enabled) override;
+    void setStatus(const QString& text) override;
+    QString programText() const override;
+    void focusProgram() override;
+    void GoLineProc(int32_t line) override;
+
+    // Menu handlers.
+    void _mnuOptionsSound_Action();
+    void _mnuOptionsSpeed_Action();
+    void _mnuFileNew_Action();
+    void _mnuFileOpen_Action();
+    void _mnuFileSave_Action();
+    void _mnuFileSaveAs_Action();
+    void _mnuEditCut_Action();
+    void _mnuEditCopy_Action();
+    void _mnuEditPaste_Action();
+    void _mnuEditSelectAll_Action();
+    void _mnuEditGotoline_Action();
+    void Event_EnableMenuItems();
+
+    void txtProg_TextChange();
+    // Answers true to refuse the close.
+    bool Event_CancelClose(bool appQuitting);
+    void Event_Close();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Templates {
+        std::array<Canvas*, 2> run{}, step{}, reset{}, up{}, down{}, plus{}, minus{}, blt{};
+        std::array<Canvas*, 2> inc{}, deb{}, end{};
+        std::array<Canvas*, 20> lcd{};
+        Canvas* noOp = nullptr;
+        Canvas* none = nullptr;
+    };
+
+    void buildPanel();
+    void buildTemplates();
+    void buildButtons();
+    void buildRegisters();
+    void buildListing();
+    void buildPane();
+    void bindMenuHandlers();
+    Canvas* makeTemplate(const QString& name, int index, const QPixmap& picture);
+    Canvas* makeCanvas(const QString& name, int index, QRect geometry);
+    void pressed(Canvas* button, const Canvas* picture, bool& flag);
+    // The digit d, or the blank place for a leading zero, in highlight h.
+    const Canvas& digit(int32_t d, int32_t h) const;
+    const Canvas& tensDigit(int32_t d, int32_t h) const;
+    // The listing position of a program line; lenProgPointers when absent.
+    int32_t positionOf(int32_t line) const;
+    QAction* menuItem(const QString& name) const;
+
+    Machine machine_;
+    std::unique_ptr<SoundOutput> sound_;
+    Pictures pictures_;
+    Templates tmpl_;
+
+    // The panel: the backdrop picture, holding every control.
+    Canvas* panel_ = nullptr;
+    QPlainTextEdit* txtProg_ = nullptr;
+    QLabel* lblVersion_ = nullptr;
+    QLabel* Status_ = nullptr;
+    Canvas* btnRun1_ = nullptr;
+    Canvas* btnStep_ = nullptr;
+    Canvas* btnReset_ = nullptr;
+    Canvas* btnScrollUp_ = nullptr;
+    Canvas* btnScrollDown_ = nullptr;
+    std::array<Canvas*, 150> imgBullet_{};
+    std::array<Canvas*, pelmora::RegisterCount> btnInc1_{};
+    std::array<Canvas*, pelmora::RegisterCount> btnDec1_{};
+    // imgLine0, imgLine1, imgOp, imgReg, imgLP0, imgLP1, imgLN0, imgLN1.
+    std::array<std::array<Canvas*, pelmora::ListingRows>, 8> listing_{};
+    QTimer Timer1_;
+    QTimer Timer2_;
+
+    std::array<bool, pelmora::RegisterCount> btnIncDown_{};
+    std::array<bool, pelmora::RegisterCount> btnDecDown_{};
+    bool btnRunDown_ = false;
+    bool btnStepDown_ = false;
+    bool btnResetDown_ = false;
+    bool btnScrollUpDown_ = false;
+    bool btnScrollDownDown_ = false;
+    bool centred_ = false;
+};
+
+} // namespace panel
+
+// The main window; created on first use when none exists.
+panel::frmMain& frmMain();

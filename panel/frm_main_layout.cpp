@@ -1,0 +1,177 @@
+#include "frm_main.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace panel {
+
+namespace {
+
+// Tops of each register's bottom row of bullets, and of its plus and minus
+// buttons; the artwork's spacing is not regular.
+constexpr std::array<int, pelmora::RegisterCount> BulletBottom = {89,  121, 154, 186, 218,
+                                                                  250, 282, 314, 346, 378};
+constexpr std::array<int, pelmora::RegisterCount> ButtonTop = {79,  110, 142, 178, 205,
+                                                               238, 272, 303, 334, 362};
+
+struct ListingColumn {
+    const char* name;
+    int left;
+    int width;
+};
+constexpr std::array<ListingColumn, 8> ListingColumns = {{{"imgLine0", 167, 7},
+                                                          {"imgLine1", 175, 7},
+                                                          {"imgOp", 189, 23},
+                                                          {"imgReg", 219, 7},
+                                                          {"imgLP0", 234, 7},
+                                                          {"imgLP1", 242, 7},
+                                                          {"imgLN0", 257, 7},
+                                                          {"imgLN1", 265, 7}}};
+
+} // namespace
+
+void frmMain::buildPanel() {
+    panel_ = new Canvas(QStringLiteral("bkgrnd"), -1, this);
+    panel_->setFixedSize(600, 435);
+    panel_->setPicture(pictures_.bkgrnd());
+    setCentralWidget(panel_);
+    buildTemplates();
+    buildPane();
+    buildButtons();
+    buildRegisters();
+    buildListing();
+}
+
+Canvas* frmMain::makeTemplate(const QString& name, int index, const QPixmap& picture) {
+    auto* canvas = new Canvas(name, index, panel_);
+    canvas->setPicture(picture);
+    canvas->setEnabled(false);
+    canvas->hide();
+    return canvas;
+}
+
+Canvas* frmMain::makeCanvas(const QString& name, int index, QRect geometry) {
+    auto* canvas = new Canvas(name, index, panel_);
+    canvas->setGeometry(geometry);
+    return canvas;
+}
+
+void frmMain::buildTemplates() {
+    Pictures& p = pictures_;
+    const auto pair = [this](std::array<Canvas*, 2>& slot, const QString& on, const QString& off,
+                             const QPixmap& a, const QPixmap& b) {
+        slot = {makeTemplate(on, -1, a), makeTemplate(off, -1, b)};
+    };
+    pair(tmpl_.run, "imgRun_on", "imgRun_off", p.playon(), p.playoff());
+    pair(tmpl_.step, "imgStep_on", "imgStep_off", p.stepon(), p.stepoff());
+    pair(tmpl_.reset, "imgReset_on", "imgReset_off", p.reseton(), p.resetoff());
+    pair(tmpl_.up, "imgUp_on", "imgUp_off", p.upon(), p.upoff());
+    pair(tmpl_.down, "imgDown_on", "imgDown_off", p.downon(), p.downoff());
+    pair(tmpl_.plus, "imgPlus_on", "imgPlus_off", p.pluson(), p.plusoff());
+    pair(tmpl_.minus, "imgMinus_on", "imgMinus_off", p.minuson(), p.minusoff());
+    pair(tmpl_.blt, "imgBlt_on", "imgBlt_off", p.bullet(), p.bullet2());
+    tmpl_.inc = {makeTemplate("imgINC", 0, p.incR()), makeTemplate("imgINC", 1, p.incG())};
+    tmpl_.deb = {makeTemplate("imgDEB", 0, p.debR()), makeTemplate("imgDEB", 1, p.debG())};
+    tmpl_.end = {makeTemplate("imgEND", 0, p.endR()), makeTemplate("imgEND", 1, p.endG())};
+    tmpl_.noOp = makeTemplate("imgNoOp", -1, p.noOp());
+    for (int i = 0; i < 20; ++i) {
+        const QString resource = QString(i < 10 ? u'R' : u'G') + QString::number(i % 10);
+        tmpl_.lcd[i] = makeTemplate("imgLCD", i, p.byName(resource));
+    }
+    tmpl_.none = makeTemplate("imgNone", -1, p.none());
+}
+
+void frmMain::buildPane() {
+    txtProg_ = new QPlainTextEdit(panel_);
+    txtProg_->setObjectName(QStringLiteral("txtProg"));
+    txtProg_->setGeometry(337, 17, 248, 377);
+    txtProg_->setFrameShape(QFrame::NoFrame);
+    txtProg_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtProg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font = txtProg_->font();
+    font.setPointSize(12);
+    txtProg_->setFont(font);
+    QPalette palette = txtProg_->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    txtProg_->setPalette(palette);
+    connect(txtProg_, &QPlainTextEdit::textChanged, this, &frmMain::txtProg_TextChange);
+
+    lblVersion_ = new QLabel(QStringLiteral("1.0"), panel_);
+    lblVersion_->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion_->setGeometry(237, 30, 60, 23);
+    font = lblVersion_->font();
+    font.setPointSize(16);
+    font.setBold(true);
+    lblVersion_->setFont(font);
+    lblVersion_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblVersion_->setStyleSheet(QStringLiteral("color: #D1D1D1"));
+
+    Status_ = new QLabel(panel_);
+    Status_->setObjectName(QStringLiteral("Status"));
+    Status_->setGeometry(5, 414, 570, 20);
+    font = Status_->font();
+    font.setPointSize(12);
+    Status_->setFont(font);
+    Status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Status_->setStyleSheet(QStringLiteral("color: black"));
+}
+
+void frmMain::buildButtons() {
+    btnRun1_ = makeCanvas("btnRun1", -1, {159, 299, 147, 26});
+    btnStep_ = makeCanvas("btnStep", -1, {159, 330, 147, 25});
+    btnReset_ = makeCanvas("btnReset", -1, {159, 360, 147, 27});
+    btnScrollUp_ = makeCanvas("btnScrollUp", -1, {279, 89, 20, 88});
+    btnScrollDown_ = makeCanvas("btnScrollDown", -1, {279, 184, 20, 83});
+    connect(btnRun1_, &Canvas::mouseDown, this, &frmMain::btnRun1_MouseDown);
+    connect(btnStep_, &Canvas::mouseDown, this, [this] {
+        btnStep_MouseDown();
+        btnStep_Click();
+    });
+    connect(btnReset_, &Canvas::mouseDown, this, [this] {
+        btnReset_MouseDown();
+        btnReset_click();
+    });
+    connect(btnScrollUp_, &Canvas::mouseDown, this, [this] {
+        btnScrollUp_MouseDown();
+        btnScrollUp_Click();
+    });
+    connect(btnScrollUp_, &Canvas::mouseUp, this, &frmMain::btnScrollUp_MouseUp);
+    connect(btnScrollDown_, &Canvas::mouseDown, this, [this] {
+        btnScrollDown_MouseDown();
+        btnScrollDown_Click();
+    });
+    connect(btnScrollDown_, &Canvas::mouseUp, this, &frmMain::btnScrollDown_MouseUp);
+}
+
+void frmMain::buildRegisters() {
+    for (int n = 0; n < 150; ++n) {
+        const int r = n / 15;
+        const int k = n % 15;
+        imgBullet_[n] =
+            makeCanvas("imgBullet", n, {49 + 9 * (k % 5), BulletBottom[r] - 9 * (k / 5), 9, 9});
+        connect(imgBullet_[n], &Canvas::mouseDown, this, &frmMain::imgBullet_MouseDown);
+    }
+    for (int r = 0; r < pelmora::RegisterCount; ++r) {
+        btnInc1_[r] = makeCanvas("btnInc1", r, {97, ButtonTop[r], 20, 15});
+        btnDec1_[r] = makeCanvas("btnDec1", r, {117, ButtonTop[r], 20, 15});
+        connect(btnInc1_[r], &Canvas::mouseDown, this, &frmMain::btnInc1_MouseDown);
+        connect(btnInc1_[r], &Canvas::mouseUp, this, &frmMain::btnInc1_MouseUp);
+        connect(btnDec1_[r], &Canvas::mouseDown, this, &frmMain::btnDec1_MouseDown);
+    }
+}
+
+void frmMain::buildListing() {
+    for (size_t c = 0; c < ListingColumns.size(); ++c) {
+        const ListingColumn& column = ListingColumns[c];
+        for (int row = 0; row < pelmora::ListingRows; ++row) {
+            Canvas* cell = makeCanvas(QString::fromLatin1(column.name), row,
+                                      {column.left, 89 + 15 * row, column.width, 13});
+            // Listing cells take no input: a click reaches the panel.
+            cell->setAttribute(Qt::WA_TransparentForMouseEvents);
+            listing_[c][row] = cell;
+        }
+    }
+}
+
+} // namespace panel

@@ -1,0 +1,63 @@
+#include "menu_binding.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace menus {
+
+namespace {
+
+// Holds an item's handlers; lives as the item's child and answers its choice.
+class ItemHandlers : public QObject {
+public:
+    explicit ItemHandlers(QAction* item) : QObject(item) {
+        // Qt flips a checkable item's mark before it reports the choice; the
+        // handlers own the marks, so the flip is taken back first.
+        connect(item, &QAction::triggered, this, [this, item](bool checked) {
+            if (item->isCheckable())
+                item->setChecked(!checked);
+            run();
+        });
+    }
+
+    static ItemHandlers& of(QAction* item) {
+        if (auto* existing = item->findChild<ItemHandlers*>(QString(), Qt::FindDirectChildrenOnly))
+            return *existing;
+        return *new ItemHandlers(item);
+    }
+
+    QPointer<QWidget> window;
+    std::function<void()> windowHandler;
+    std::function<void()> appHandler;
+
+private:
+    void run() {
+        if (windowHandler && window && window->isActiveWindow())
+            windowHandler();
+        else if (appHandler)
+            appHandler();
+    }
+};
+
+QAction* find(QMenuBar& bar, const QString& item) {
+    return bar.findChild<QAction*>(item);
+}
+
+} // namespace
+
+void bindWindowHandler(QMenuBar& bar, const QString& item, QWidget* window,
+                       std::function<void()> handler) {
+    if (QAction* action = find(bar, item)) {
+        ItemHandlers& h = ItemHandlers::of(action);
+        h.window = window;
+        h.windowHandler = std::move(handler);
+    }
+}
+
+void bindAppHandler(QMenuBar& bar, const QString& item, std::function<void()> handler) {
+    if (QAction* action = find(bar, item))
+        ItemHandlers::of(action).appHandler = std::move(handler);
+}
+
+} // namespace menus

@@ -1,0 +1,199 @@
+#include "app.h"
+#include "frm_about.h"
+#include "frm_main.h"
+#include "menu.h"
+#include "panel_fixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+// The application shell: the menu bar, the dispatch of its items, the About
+// box and the help notice.
+class TestShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { window.reset(); }
+    void cleanup() { QVERIFY(!QApplication::activeModalWidget()); }
+
+    void menus();
+    void items_data();
+    void items();
+    void editSeparator();
+    void windowHandlerRunsOnce();
+    void aboutBox();
+    void aboutBoxClosesOnReturn();
+    void helpNotice();
+
+private:
+    App& app() { return *static_cast<App*>(QCoreApplication::instance()); }
+    QAction* item(const char* name) { return app().menu()->item(QString::fromLatin1(name)); }
+    // Answers the next modal window with fn once it is shown.
+    template <typename Fn> void answerModal(Fn fn);
+
+    CountingSound* sound = nullptr;
+    std::unique_ptr<panel::frmMain> window;
+};
+
+template <typename Fn> void TestShell::answerModal(Fn fn) {
+    QTimer::singleShot(0, this, [fn] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        fn(QApplication::activeModalWidget());
+    });
+}
+
+void TestShell::initTestCase() {
+    app().bindMenuHandlers();
+    auto counting = std::make_unique<CountingSound>();
+    sound = counting.get();
+    window = std::make_unique<panel::frmMain>(std::move(counting), app().menu(), testResources());
+    window->Event_Open();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void TestShell::menus() {
+    QCOMPARE(window->menuBar(), app().menu());
+    QStringList names, captions;
+    for (QAction* top : app().menu()->actions()) {
+        names << top->menu()->objectName();
+        captions << top->text();
+    }
+    QCOMPARE(names, (QStringList{"mnuFile", "mnuEdit", "mnuOptions", "mnuHelp"}));
+    QCOMPARE(captions, (QStringList{"File", "Edit", "Options", "Help"}));
+    QVERIFY(item("mnuOptionsSound")->isChecked());
+    QCOMPARE(item("mnuFileQuit")->menuRole(), QAction::QuitRole);
+    // The window is the panel with the menu bar above it, fixed in size.
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->centralWidget()->geometry().top(), app().menu()->height());
+}
+
+void TestShell::items_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+
+    const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | key); };
+    QTest::newRow("New") << "mnuFile"
+                         << "mnuFileNew"
+                         << "New" << ctrl(Qt::Key_N);
+    QTest::newRow("Open") << "mnuFile"
+                          << "mnuFileOpen"
+                          << "Open..." << ctrl(Qt::Key_O);
+    QTest::newRow("Save") << "mnuFile"
+                          << "mnuFileSave"
+                          << "Save" << ctrl(Qt::Key_S);
+    QTest::newRow("Save As") << "mnuFile"
+                             << "mnuFileSaveAs"
+                             << "Save As..." << QKeySequence();
+    QTest::newRow("Quit") << "mnuFile"
+                          << "mnuFileQuit"
+                          << "Quit" << ctrl(Qt::Key_Q);
+    QTest::newRow("Cut") << "mnuEdit"
+                         << "mnuEditCut"
+                         << "Cut" << ctrl(Qt::Key_X);
+    QTest::newRow("Copy") << "mnuEdit"
+                          << "mnuEditCopy"
+                          << "Copy" << ctrl(Qt::Key_C);
+    QTest::newRow("Paste") << "mnuEdit"
+                           << "mnuEditPaste"
+                           << "Paste" << ctrl(Qt::Key_V);
+    QTest::newRow("Select All") << "mnuEdit"
+                                << "mnuEditSelectAll"
+                                << "Select All" << ctrl(Qt::Key_A);
+    QTest::newRow("Go to line") << "mnuEdit"
+                                << "mnuEditGotoline"
+                                << "Go to line..." << QKeySequence();
+    QTest::newRow("Sound") << "mnuOptions"
+                           << "mnuOptionsSound"
+                           << "Sound Effects" << QKeySequence();
+    QTest::newRow("Speed") << "mnuOptions"
+                           << "mnuOptionsSpeed"
+                           << "Set Speed..." << QKeySequence();
+    QTest::newRow("Contents") << "mnuHelp"
+                              << "mnuHelpContents"
+                              << "Contents..." << ctrl(Qt::Key_F1);
+    QTest::newRow("About") << "mnuHelp"
+                           << "mnuHelpAbout"
+                           << "About..." << QKeySequence();
+}
+
+void TestShell::items() {
+    QFETCH(QString, menu);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    QAction* action = app().menu()->item(name);
+    QVERIFY(action);
+    QCOMPARE(action->parent(), app().menu()->findChild<QMenu*>(menu));
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), shortcut);
+    QVERIFY(action->isEnabled());
+    QVERIFY(action->isVisible());
+}
+
+void TestShell::editSeparator() {
+    const QList<QAction*> edit = app().menu()->findChild<QMenu*>("mnuEdit")->actions();
+    QCOMPARE(edit.size(), 6);
+    QCOMPARE(edit[3]->objectName(), QStringLiteral("mnuEditSelectAll"));
+    QVERIFY(edit[4]->isSeparator());
+    QCOMPARE(edit[4]->objectName(), QStringLiteral("UntitledMenu0"));
+    QCOMPARE(edit[5]->objectName(), QStringLiteral("mnuEditGotoline"));
+}
+
+void TestShell::windowHandlerRunsOnce() {
+    // A checkable item shows whether its toggle ran once, twice or never.
+    QAction* soundItem = item("mnuOptionsSound");
+    soundItem->trigger();
+    QVERIFY(!soundItem->isChecked());
+    soundItem->trigger();
+    QVERIFY(soundItem->isChecked());
+}
+
+void TestShell::aboutBox() {
+    QString title, heading, version, disclaimer;
+    answerModal([&](QWidget* box) {
+        title = box->windowTitle();
+        heading = box->findChild<QLabel*>("lblTitle")->text();
+        version = box->findChild<QLabel*>("lblVersion")->text();
+        disclaimer = box->findChild<QLabel*>("lblDisclaimer")->text();
+        QTest::mouseClick(box->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    });
+    item("mnuHelpAbout")->trigger();
+    QCOMPARE(title, QStringLiteral("About Pelmora"));
+    QCOMPARE(heading, QStringLiteral("Pelmora"));
+    QCOMPARE(version, QStringLiteral("Version 1.4"));
+    QVERIFY(disclaimer.contains("warranty"));
+}
+
+void TestShell::aboutBoxClosesOnReturn() {
+    bool answered = false;
+    answerModal([&](QWidget* box) {
+        answered = qobject_cast<frmAbout*>(box) != nullptr;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    item("mnuHelpAbout")->trigger();
+    QVERIFY(answered);
+}
+
+void TestShell::helpNotice() {
+    for (int i = 0; i < 2; ++i) {
+        QString text;
+        answerModal([&](QWidget* box) {
+            text = qobject_cast<QMessageBox*>(box)->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        item("mnuHelpContents")->trigger();
+        QCOMPARE(text,
+                 QStringLiteral("Help is not yet available. We apologize for the inconvenience"));
+    }
+    QVERIFY(sound->played.empty());
+}
+
+PELMORA_GUI_TEST_MAIN(TestShell)
+#include "tst_shell.moc"
