@@ -1,9 +1,10 @@
 #pragma once
 
-// A stand-in for the main window as the document commands see it: a window
-// whose title names the document, the program pane, and the machine's
-// unsaved-changes flag set by every change of the pane.
+// What the tests of the document and edit commands share: a stand-in for the
+// main window, file dialogs that answer from a script, and the answering of
+// modal dialogs.
 
+#include "file_dialogs.h"
 #include "state.h"
 
 #include <QApplication>
@@ -15,6 +16,26 @@
 #include <QTimer>
 #include <functional>
 
+// File dialogs that give the answers a test lined up, in order, and note
+// what each was asked: "open", or the name the save dialog suggested.
+class ScriptedDialogs : public documents::FileDialogs {
+public:
+    QStringList answers;
+    QStringList asked;
+
+    QString getOpenFileName(QWidget*, const QString&) override {
+        asked << QStringLiteral("open");
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QString getSaveFileName(QWidget*, const QString&, const QString& suggestedName) override {
+        asked << suggestedName;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+};
+
+// The main window as the document commands see it: a title that names the
+// document, the program pane, and the machine's unsaved-changes flag set by
+// every change of the pane.
 class DocumentWindow : public QMainWindow {
 public:
     DocumentWindow() : txtProg(new QPlainTextEdit(this)) {

@@ -1,6 +1,5 @@
 #include "document_files.h"
 #include "document_window.h"
-#include "file_dialogs.h"
 #include "frm_save_changes.h"
 #include "pane_text.h"
 
@@ -18,23 +17,6 @@ using documents::DocumentFiles;
 using documents::frmSaveChanges;
 
 namespace {
-
-// File dialogs that give the answers a test lined up, in order, and note
-// what each was asked: "open", or the name the save dialog suggested.
-class ScriptedDialogs : public documents::FileDialogs {
-public:
-    QStringList answers;
-    QStringList asked;
-
-    QString getOpenFileName(QWidget*, const QString&) override {
-        asked << QStringLiteral("open");
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-    QString getSaveFileName(QWidget*, const QString&, const QString& suggestedName) override {
-        asked << suggestedName;
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-};
 
 QByteArray contents(const QString& path) {
     QFile file(path);
