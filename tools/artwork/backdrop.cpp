@@ -45,17 +45,16 @@ void drawRegisters(QPainter& p) {
         const QRect block = bulletBlock(r);
         paint::recess(p, block.united(plusButton(r)).united(minusButton(r)), look::controlWell);
         const QRect number(16, block.top(), registerNumberRight - 16, block.height());
-        paint::engrave(p, number, Qt::AlignRight | Qt::AlignVCenter, QString::number(r),
-                       numberFont, look::lettering);
+        paint::engrave(p, number, Qt::AlignRight | Qt::AlignVCenter, QString::number(r), numberFont,
+                       look::lettering);
     }
 }
 
 void drawListing(QPainter& p) {
     const QRect cells = listingArea();
     const QRect well(cells.left() - 6, cells.top() - 15, cells.width() + 9, cells.height() + 19);
-    paint::engrave(p, QRect(well.left() - 1, headingTop, 130, 10),
-                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("PROGRAM"),
-                   paint::font(9, true, 1.6), look::letteringDim);
+    paint::engrave(p, QRect(well.left() - 1, headingTop, 130, 10), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("PROGRAM"), paint::font(9, true, 1.6), look::letteringDim);
     paint::recess(p, well, look::displayWell);
 
     // Column headings centred over the columns they name.
@@ -72,7 +71,8 @@ void drawListing(QPainter& p) {
     label(2, 2, QStringLiteral("OP"));
     label(3, 3, QStringLiteral("REG"));
     label(4, 7, QStringLiteral("TARGETS"));
-    p.fillRect(QRect(well.left() + 3, columnHeadTop + 7, well.width() - 6, 1), QColor(0x24, 0x26, 0x29));
+    p.fillRect(QRect(well.left() + 3, columnHeadTop + 7, well.width() - 6, 1),
+               QColor(0x24, 0x26, 0x29));
     // Faint rules between the column groups, as printed on a display's glass.
     const QColor rule(0x1c, 0x1e, 0x21);
     for (int right : {1, 2, 3, 5}) {
@@ -112,11 +112,13 @@ void drawProgramPane(QPainter& p) {
     p.fillRect(programPane, look::paneWhite);
     paint::frame(p, programPane, QColor(0x80, 0x84, 0x8a), QColor(0xc8, 0xcb, 0xcf));
     paint::frame(p, programPane.adjusted(-1, -1, 1, 1), look::edgeShade, look::edgeLight);
-    paint::frame(p, programPane.adjusted(-2, -2, 2, 2), QColor(0x26, 0x28, 0x2c), QColor(0x4a, 0x4e, 0x55));
+    paint::frame(p, programPane.adjusted(-2, -2, 2, 2), QColor(0x26, 0x28, 0x2c),
+                 QColor(0x4a, 0x4e, 0x55));
 }
 
 void drawStatusStrip(QPainter& p) {
-    const QRect strip(2, statusLine.top() - 3, window.width() - 4, window.height() - statusLine.top() + 1);
+    const QRect strip(2, statusLine.top() - 3, window.width() - 4,
+                      window.height() - statusLine.top() + 1);
     QLinearGradient light(0, strip.top(), 0, strip.bottom());
     light.setColorAt(0, look::statusStrip.lighter(103));
     light.setColorAt(1, look::statusStrip.darker(104));

@@ -33,7 +33,9 @@ constexpr QRect bulletBlock(int r) {
     return {bulletLeft, bulletBottomTop[r] - bulletSize * (bulletRows - 1),
             bulletSize * bulletsPerRow, bulletSize * bulletRows};
 }
-constexpr QRect plusButton(int r) { return {QPoint{plusLeft, registerButtonTop[r]}, registerButton}; }
+constexpr QRect plusButton(int r) {
+    return {QPoint{plusLeft, registerButtonTop[r]}, registerButton};
+}
 constexpr QRect minusButton(int r) {
     return {QPoint{minusLeft, registerButtonTop[r]}, registerButton};
 }

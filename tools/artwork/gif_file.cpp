@@ -25,7 +25,8 @@ QString writeGif(const QString& path, const IndexedImage& picture) {
     std::vector<GifColorType> table(size_t(size), GifColorType{0, 0, 0});
     for (size_t i = 0; i < picture.colours.size(); ++i) {
         const QRgb c = picture.colours[i];
-        table[i] = GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
+        table[i] =
+            GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
     }
     std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> map(
         GifMakeMapObject(size, table.data()), GifFreeMapObject);

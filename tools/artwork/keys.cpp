@@ -13,12 +13,18 @@ namespace {
 
 QSize sizeOf(Legend legend) {
     switch (legend) {
-    case Legend::Run: return geometry::runButton.size();
-    case Legend::Step: return geometry::stepButton.size();
-    case Legend::Reset: return geometry::resetButton.size();
-    case Legend::Up: return geometry::scrollUp.size();
-    case Legend::Down: return geometry::scrollDown.size();
-    default: return geometry::registerButton;
+    case Legend::Run:
+        return geometry::runButton.size();
+    case Legend::Step:
+        return geometry::stepButton.size();
+    case Legend::Reset:
+        return geometry::resetButton.size();
+    case Legend::Up:
+        return geometry::scrollUp.size();
+    case Legend::Down:
+        return geometry::scrollDown.size();
+    default:
+        return geometry::registerButton;
     }
 }
 
@@ -72,10 +78,12 @@ void drawSign(QPainter& p, Legend legend, QPointF c, const QColor& ink) {
         p.setBrush(ink);
         // The arrow head at the arc's open end, turning anticlockwise.
         const QPointF end = c + QPointF(-0.4, -4.5);
-        p.drawPath(triangle(end + QPointF(-3.6, 0), end + QPointF(1.4, -3.8), end + QPointF(1.4, 3.8)));
+        p.drawPath(
+            triangle(end + QPointF(-3.6, 0), end + QPointF(1.4, -3.8), end + QPointF(1.4, 3.8)));
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -98,7 +106,8 @@ void drawArrow(QPainter& p, QSize size, bool up, const QColor& ink, QPoint shift
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    p.drawPath(triangle(c + QPointF(0, 4 * dir), c + QPointF(-5, -3 * dir), c + QPointF(5, -3 * dir)));
+    p.drawPath(
+        triangle(c + QPointF(0, 4 * dir), c + QPointF(-5, -3 * dir), c + QPointF(5, -3 * dir)));
     // Ridges near both ends, for the fingertip.
     for (int y : {8, 11, size.height() - 12, size.height() - 9})
         p.fillRect(QRect(6, y, 8, 1).translated(shift), QColor(0x30, 0x33, 0x38));
@@ -132,9 +141,13 @@ QImage key(Legend legend, bool pressed) {
         drawCaption(p, size, legend, QStringLiteral("RESET"), signInk(look::resetSign), ink, shift);
         break;
     case Legend::Up:
-    case Legend::Down: drawArrow(p, size, legend == Legend::Up, ink, shift); break;
+    case Legend::Down:
+        drawArrow(p, size, legend == Legend::Up, ink, shift);
+        break;
     case Legend::Plus:
-    case Legend::Minus: drawPlusMinus(p, legend == Legend::Plus, ink, shift); break;
+    case Legend::Minus:
+        drawPlusMinus(p, legend == Legend::Plus, ink, shift);
+        break;
     }
     return img;
 }

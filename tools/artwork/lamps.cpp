@@ -57,8 +57,12 @@ QImage bullet(bool on) {
 
 } // namespace
 
-QImage lit() { return bullet(true); }
-QImage socket() { return bullet(false); }
+QImage lit() {
+    return bullet(true);
+}
+QImage socket() {
+    return bullet(false);
+}
 
 QImage icon() {
     QImage img = transparentCanvas(geometry::icon);

@@ -27,13 +27,27 @@ std::vector<QPoint> segment(char name) {
             px.push_back({x, y});
     };
     switch (name) {
-    case 'a': bar(0); break;
-    case 'b': post(4, 1); break;
-    case 'c': post(4, 6); break;
-    case 'd': bar(10); break;
-    case 'e': post(0, 6); break;
-    case 'f': post(0, 1); break;
-    default: bar(5); break;
+    case 'a':
+        bar(0);
+        break;
+    case 'b':
+        post(4, 1);
+        break;
+    case 'c':
+        post(4, 6);
+        break;
+    case 'd':
+        bar(10);
+        break;
+    case 'e':
+        post(0, 6);
+        break;
+    case 'f':
+        post(0, 1);
+        break;
+    default:
+        bar(5);
+        break;
     }
     return px;
 }
@@ -44,18 +58,24 @@ const std::array<const char*, 10> digitSegments{"abcdef", "bc",     "abdeg", "ab
 // Letters of the operation words, 5 by 11, in the segments' stroke.
 const QHash<QChar, QStringList>& letters() {
     static const QHash<QChar, QStringList> rows{
-        {'I', {".###.", "..#..", "..#..", "..#..", "..#..", "..#..", "..#..", "..#..", "..#..",
-               "..#..", ".###."}},
-        {'N', {"#...#", "##..#", "##..#", "#.#.#", "#.#.#", "#.#.#", "#.#.#", "#.#.#", "#..##",
-               "#..##", "#...#"}},
-        {'C', {".###.", "#....", "#....", "#....", "#....", "#....", "#....", "#....", "#....",
-               "#....", ".###."}},
-        {'D', {"###..", "#..#.", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#",
-               "#..#.", "###.."}},
-        {'E', {".###.", "#....", "#....", "#....", "#....", "####.", "#....", "#....", "#....",
-               "#....", ".###."}},
-        {'B', {"###..", "#...#", "#...#", "#...#", "#...#", "####.", "#...#", "#...#", "#...#",
-               "#...#", "###.."}},
+        {'I',
+         {".###.", "..#..", "..#..", "..#..", "..#..", "..#..", "..#..", "..#..", "..#..", "..#..",
+          ".###."}},
+        {'N',
+         {"#...#", "##..#", "##..#", "#.#.#", "#.#.#", "#.#.#", "#.#.#", "#.#.#", "#..##", "#..##",
+          "#...#"}},
+        {'C',
+         {".###.", "#....", "#....", "#....", "#....", "#....", "#....", "#....", "#....", "#....",
+          ".###."}},
+        {'D',
+         {"###..", "#..#.", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", "#..#.",
+          "###.."}},
+        {'E',
+         {".###.", "#....", "#....", "#....", "#....", "####.", "#....", "#....", "#....", "#....",
+          ".###."}},
+        {'B',
+         {"###..", "#...#", "#...#", "#...#", "#...#", "####.", "#...#", "#...#", "#...#", "#...#",
+          "###.."}},
     };
     return rows;
 }
@@ -113,7 +133,9 @@ QImage digit(int value, const QColor& lit) {
     return light(geometry::digitCell, at(px, figureOrigin), allSegments(), lit);
 }
 
-QImage blankDigit() { return light(geometry::digitCell, {}, allSegments(), look::ledGhost); }
+QImage blankDigit() {
+    return light(geometry::digitCell, {}, allSegments(), look::ledGhost);
+}
 
 QImage word(const QString& text, const QColor& lit) {
     std::vector<QPoint> px;
@@ -127,6 +149,8 @@ QImage word(const QString& text, const QColor& lit) {
     return light(geometry::opCell, px, {}, lit);
 }
 
-QImage blankWord() { return light(geometry::opCell, {}, {}, look::ledGhost); }
+QImage blankWord() {
+    return light(geometry::opCell, {}, {}, look::ledGhost);
+}
 
 } // namespace led

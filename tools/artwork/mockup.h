@@ -1,9 +1,9 @@
 #pragma once
 
+#include "picture_set.h"
+
 #include <QImage>
 #include <QString>
-
-#include "picture_set.h"
 
 // Pictures for the documentation, built from the pictures exactly as the
 // GIF files hold them.

@@ -50,8 +50,8 @@ struct Box {
                 sum[ch] += double(channel(e.colour, ch)) * e.count;
             total += e.count;
         }
-        const QRgb m = qRgb(int(sum[0] / total + 0.5), int(sum[1] / total + 0.5),
-                            int(sum[2] / total + 0.5));
+        const QRgb m =
+            qRgb(int(sum[0] / total + 0.5), int(sum[1] / total + 0.5), int(sum[2] / total + 0.5));
         return m == white ? qRgb(0xfe, 0xfe, 0xfe) : m;
     }
 };
