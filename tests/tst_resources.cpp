@@ -1,9 +1,11 @@
+#include "mp3_decoder.h"
+
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
-#include <memory>
-#include <mpg123.h>
+#include <algorithm>
+#include <cstdlib>
 #include <queue>
 #include <vector>
 
@@ -32,51 +34,6 @@ namespace {
 const QDir resources(QStringLiteral(PELMORA_RESOURCE_DIR));
 
 constexpr QRgb white = 0xffffffff;
-
-// Decoded sound: 16-bit samples and their format.
-struct Decoded {
-    long rate = 0;
-    int channels = 0;
-    std::vector<short> samples;
-    QString error;
-};
-
-Decoded decodeMp3(const QString& path) {
-    Decoded out;
-    int err = MPG123_OK;
-    std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> mh(mpg123_new(nullptr, &err),
-                                                                mpg123_delete);
-    if (!mh) {
-        out.error = mpg123_plain_strerror(err);
-        return out;
-    }
-    // Gapless decoding drops the encoder's delay and padding, so the length
-    // is that of the sound itself.
-    mpg123_param(mh.get(), MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0);
-    if (mpg123_open(mh.get(), QFile::encodeName(path).constData()) != MPG123_OK) {
-        out.error = mpg123_strerror(mh.get());
-        return out;
-    }
-    int encoding = 0;
-    mpg123_getformat(mh.get(), &out.rate, &out.channels, &encoding);
-    mpg123_format_none(mh.get());
-    mpg123_format(mh.get(), out.rate, out.channels, MPG123_ENC_SIGNED_16);
-    std::vector<unsigned char> buffer(16384);
-    for (;;) {
-        size_t done = 0;
-        const int rc = mpg123_read(mh.get(), buffer.data(), buffer.size(), &done);
-        const auto* s = reinterpret_cast<const short*>(buffer.data());
-        out.samples.insert(out.samples.end(), s, s + done / sizeof(short));
-        if (rc == MPG123_DONE)
-            break;
-        if (rc != MPG123_OK && rc != MPG123_NEW_FORMAT) {
-            out.error = mpg123_strerror(mh.get());
-            break;
-        }
-    }
-    mpg123_close(mh.get());
-    return out;
-}
 
 // White pixels that cannot be reached from the picture's edge through other
 // white pixels lie inside the shape, where the app would punch holes.
@@ -123,7 +80,6 @@ QImage TestResources::load(const QString& file) {
 
 void TestResources::initTestCase() {
     QVERIFY2(QImageReader::supportedImageFormats().contains("gif"), "Qt's GIF reader is missing");
-    QVERIFY2(mpg123_init() == MPG123_OK, "libmpg123 does not start");
 }
 
 void TestResources::picture_data() {
@@ -233,22 +189,24 @@ void TestResources::sound() {
     QFETCH(int, maxMilliseconds);
 
     QVERIFY2(resources.exists(file), qPrintable(file + " is missing"));
-    const Decoded d = decodeMp3(resources.filePath(file));
-    QVERIFY2(d.error.isEmpty(), qPrintable(file + ": " + d.error));
-    QCOMPARE(d.rate, 44100L);
-    QCOMPARE(d.channels, 1);
-    QVERIFY(!d.samples.empty());
-    const double milliseconds = 1000.0 * double(d.samples.size()) / double(d.rate);
+    // Decoded as the app decodes it: without the encoder's delay and padding.
+    const panel::Pcm pcm = panel::decodeMp3File(resources.filePath(file));
+    QVERIFY2(!pcm.isEmpty(), qPrintable(file + " does not decode"));
+    QCOMPARE(pcm.sampleRate, 44100);
+    QCOMPARE(pcm.channels, 1);
+    const double milliseconds = 1000.0 * double(pcm.frameCount()) / pcm.sampleRate;
     QVERIFY2(milliseconds <= maxMilliseconds, qPrintable(QString::number(milliseconds) + " ms"));
 
+    const auto* first = reinterpret_cast<const qint16*>(pcm.samples.constData());
+    const std::vector<qint16> samples(first, first + pcm.frameCount());
     int peak = 0;
-    for (short s : d.samples)
+    for (qint16 s : samples)
         peak = std::max(peak, std::abs(int(s)));
     QVERIFY2(peak > 32768 / 10, "the sound is (nearly) silent");
     QVERIFY2(peak < 32767, "the sound clips");
     // Faded in and out: it starts and ends near silence, so nothing clicks.
-    QVERIFY(std::abs(int(d.samples.front())) < 32768 / 50);
-    QVERIFY(std::abs(int(d.samples.back())) < 32768 / 50);
+    QVERIFY(std::abs(int(samples.front())) < 32768 / 50);
+    QVERIFY(std::abs(int(samples.back())) < 32768 / 50);
 }
 
 QTEST_GUILESS_MAIN(TestResources)

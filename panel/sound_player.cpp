@@ -1,0 +1,82 @@
+#include "sound_player.h"
+
+#include "mp3_decoder.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QDir>
+#include <QMediaDevices>
+
+namespace panel {
+
+struct SoundPlayer::Sound {
+    QBuffer pcm;
+    // Declared after the buffer it reads, so it is destroyed first.
+    std::unique_ptr<QAudioSink> sink;
+};
+
+namespace {
+
+QAudioFormat formatOf(const Pcm& pcm) {
+    QAudioFormat format;
+    format.setSampleRate(pcm.sampleRate);
+    format.setChannelCount(pcm.channels);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+// A sink that could not open its device, or lost it, will not play again.
+bool broken(const QAudioSink& sink) {
+    return sink.error() == QAudio::OpenError || sink.error() == QAudio::FatalError;
+}
+
+} // namespace
+
+SoundPlayer::SoundPlayer(QString folder) : folder_(std::move(folder)) {}
+
+SoundPlayer::~SoundPlayer() = default;
+
+void SoundPlayer::play(int32_t t) {
+    Sound* s = sound(t);
+    if (!s)
+        return;
+    // A sink still pulling its sound just reads it again from the start;
+    // restarting the stream costs a round trip to the sound server.
+    if (s->sink->state() == QAudio::ActiveState) {
+        s->pcm.seek(0);
+        return;
+    }
+    s->sink->stop();
+    s->pcm.seek(0);
+    s->sink->start(&s->pcm);
+    if (broken(*s->sink))
+        sounds_[t].reset();
+}
+
+SoundPlayer::Sound* SoundPlayer::sound(int32_t t) {
+    if (t < 0 || t >= SoundCount)
+        return nullptr;
+    if (requested_[t])
+        return sounds_[t].get();
+    requested_[t] = true;
+    if (folder_.isEmpty())
+        return nullptr;
+    // A sink made without a device only complains and never plays.
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return nullptr;
+    const Pcm pcm = decodeMp3File(QDir(folder_).filePath(QStringLiteral("sound%1.mp3").arg(t)));
+    if (pcm.isEmpty())
+        return nullptr;
+    auto s = std::make_unique<Sound>();
+    s->pcm.setData(pcm.samples);
+    s->sink = std::make_unique<QAudioSink>(device, formatOf(pcm));
+    if (!s->pcm.open(QIODevice::ReadOnly) || broken(*s->sink))
+        return nullptr;
+    sounds_[t] = std::move(s);
+    return sounds_[t].get();
+}
+
+} // namespace panel

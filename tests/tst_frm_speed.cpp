@@ -1,0 +1,217 @@
+#include "frm_speed.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+using panel::frmSpeed;
+
+using Delay = std::optional<int32_t>;
+Q_DECLARE_METATYPE(Delay)
+
+class TestFrmSpeed : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void parseDelay_data();
+    void parseDelay();
+    void layout();
+    void opensWithCurrentDelay();
+    void okStoresTypedDelay();
+    void refusedInputKeepsDialogOpen_data();
+    void refusedInputKeepsDialogOpen();
+    void dismissalChangesNothing_data();
+    void dismissalChangesNothing();
+};
+
+namespace {
+
+constexpr int NotModal = -1;
+
+// Runs the dialog modally and lets answer() work on it once it is shown;
+// NotModal when the dialog was not the modal window by then.
+int execAnswered(frmSpeed& dialog, const std::function<void(frmSpeed&)>& answer) {
+    bool modal = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        modal = QApplication::activeModalWidget() == &dialog;
+        if (modal)
+            answer(dialog);
+        // Whatever the answer, the dialog must not outlive the test.
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    const int result = dialog.exec();
+    return modal ? result : NotModal;
+}
+
+void typeOver(frmSpeed& dialog, const QString& text) {
+    dialog.txtSpeed->selectAll();
+    QTest::keyClick(dialog.txtSpeed, Qt::Key_Backspace);
+    QTest::keyClicks(dialog.txtSpeed, text);
+    QCOMPARE(dialog.txtSpeed->text(), text);
+}
+
+} // namespace
+
+void TestFrmSpeed::cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->windowTitle()));
+}
+
+void TestFrmSpeed::parseDelay_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Delay>("delay");
+    const Delay refused;
+
+    QTest::newRow("whole") << "1000" << Delay(1000);
+    QTest::newRow("one") << "1" << Delay(1);
+    QTest::newRow("leading zeros") << "0042" << Delay(42);
+    QTest::newRow("blanks around") << " \t330  " << Delay(330);
+    QTest::newRow("fraction down") << "2.4" << Delay(2);
+    QTest::newRow("fraction half up") << "2.5" << Delay(3);
+    QTest::newRow("long fraction") << "2.4999999" << Delay(2);
+    QTest::newRow("no whole part") << ".5" << Delay(1);
+    QTest::newRow("no fraction digits") << "7." << Delay(7);
+    QTest::newRow("tiny rounds up to 1") << "0.0001" << Delay(1);
+    QTest::newRow("largest") << "2147483647" << Delay(2147483647);
+    QTest::newRow("just above largest") << "2147483648" << Delay(2147483647);
+    QTest::newRow("largest rounded up") << "2147483647.5" << Delay(2147483647);
+    QTest::newRow("huge") << QString(400, u'9') << Delay(2147483647);
+    QTest::newRow("empty") << "" << refused;
+    QTest::newRow("blanks only") << "   " << refused;
+    QTest::newRow("zero") << "0" << refused;
+    QTest::newRow("zero fraction") << "0.000" << refused;
+    QTest::newRow("point alone") << "." << refused;
+    QTest::newRow("negative") << "-5" << refused;
+    QTest::newRow("plus sign") << "+5" << refused;
+    QTest::newRow("letters") << "fast" << refused;
+    QTest::newRow("exponent") << "1e3" << refused;
+    QTest::newRow("trailing letters") << "12abc" << refused;
+    QTest::newRow("inner blank") << "1 000" << refused;
+    QTest::newRow("two points") << "1.2.3" << refused;
+    QTest::newRow("comma") << "2,5" << refused;
+    QTest::newRow("arabic-indic digits") << QString::fromUtf16(u"\u0663\u0663\u0660") << refused;
+}
+
+void TestFrmSpeed::parseDelay() {
+    QFETCH(QString, text);
+    QFETCH(Delay, delay);
+    QCOMPARE(panel::parseDelay(text), delay);
+}
+
+void TestFrmSpeed::layout() {
+    int32_t delay = 330;
+    frmSpeed dialog(delay);
+    QCOMPARE(dialog.windowTitle(), QString("Set Sepped"));
+    QCOMPARE(dialog.size(), QSize(152, 81));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+    QCOMPARE(dialog.Label1->geometry(), QRect(7, 5, 163, 15));
+    QCOMPARE(dialog.txtSpeed->geometry(), QRect(7, 25, 45, 23));
+    QCOMPARE(dialog.Label2->geometry(), QRect(58, 30, 72, 15));
+    QCOMPARE(dialog.cmdOK->geometry(), QRect(7, 55, 68, 18));
+    QCOMPARE(dialog.cmdCancel->geometry(), QRect(82, 55, 64, 18));
+    QCOMPARE(dialog.Label1->text(), QString("Delay when playing:"));
+    QCOMPARE(dialog.Label2->text(), QString("/ 1000 sec"));
+    QCOMPARE(dialog.cmdOK->text(), QString("&OK"));
+    QCOMPARE(dialog.cmdCancel->text(), QString("&Cancel"));
+    QVERIFY(dialog.cmdOK->isDefault());
+
+    // The delay field comes first, then OK, then Cancel.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(dialog.focusWidget(), dialog.txtSpeed);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(dialog.focusWidget(), dialog.cmdOK);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(dialog.focusWidget(), dialog.cmdCancel);
+    // Return answers OK even from the Cancel button.
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestFrmSpeed::opensWithCurrentDelay() {
+    int32_t delay = 330;
+    frmSpeed dialog(delay);
+    QCOMPARE(dialog.txtSpeed->text(), QString("330"));
+    // The shown value is selected, so typing replaces it.
+    QCOMPARE(dialog.txtSpeed->selectedText(), QString("330"));
+}
+
+void TestFrmSpeed::okStoresTypedDelay() {
+    int32_t delay = 330;
+    frmSpeed first(delay);
+    const int result = execAnswered(first, [](frmSpeed& d) {
+        QTest::keyClicks(d.txtSpeed, "1000");
+        QTest::keyClick(d.txtSpeed, Qt::Key_Return);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(delay, 1000);
+
+    frmSpeed reopened(delay);
+    QCOMPARE(reopened.txtSpeed->text(), QString("1000"));
+}
+
+void TestFrmSpeed::refusedInputKeepsDialogOpen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("zero") << "0";
+    QTest::newRow("negative") << "-5";
+    QTest::newRow("letters") << "slow";
+    QTest::newRow("exponent") << "1e3";
+    QTest::newRow("trailing letters") << "12abc";
+}
+
+void TestFrmSpeed::refusedInputKeepsDialogOpen() {
+    QFETCH(QString, text);
+    int32_t delay = 330;
+    frmSpeed dialog(delay);
+    bool stayedOpen = false;
+    const int result = execAnswered(dialog, [&](frmSpeed& d) {
+        typeOver(d, text);
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        QTest::keyClick(d.txtSpeed, Qt::Key_Return);
+        stayedOpen = d.isVisible();
+        QCOMPARE(d.txtSpeed->text(), text);
+        QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+    });
+    QVERIFY(stayedOpen);
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(delay, 330);
+}
+
+void TestFrmSpeed::dismissalChangesNothing_data() {
+    QTest::addColumn<std::function<void(frmSpeed&)>>("dismiss");
+    QTest::newRow("cancel button") << std::function<void(frmSpeed&)>(
+        [](frmSpeed& d) { QTest::mouseClick(d.cmdCancel, Qt::LeftButton); });
+    QTest::newRow("escape key") << std::function<void(frmSpeed&)>(
+        [](frmSpeed& d) { QTest::keyClick(d.txtSpeed, Qt::Key_Escape); });
+    QTest::newRow("close box") << std::function<void(frmSpeed&)>([](frmSpeed& d) { d.close(); });
+}
+
+void TestFrmSpeed::dismissalChangesNothing() {
+    QFETCH(std::function<void(frmSpeed&)>, dismiss);
+    int32_t delay = 330;
+    frmSpeed dialog(delay);
+    bool closed = false;
+    const int result = execAnswered(dialog, [&](frmSpeed& d) {
+        typeOver(d, "1000");
+        dismiss(d);
+        closed = !d.isVisible();
+    });
+    QVERIFY(closed);
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(delay, 330);
+}
+
+QTEST_MAIN(TestFrmSpeed)
+#include "tst_frm_speed.moc"
