@@ -22,6 +22,8 @@ private slots:
     void pressedPictureDiffers();
     void glyphsAreDistinct();
     void backdropIsFlatUnderTheBullets();
+    void keySitsInItsBay_data();
+    void keySitsInItsBay();
     void sound_data();
     void sound();
 
@@ -173,6 +175,33 @@ void TestResources::backdropIsFlatUnderTheBullets() {
                          qPrintable(
                              QStringLiteral("mark under bullet %1 at %2,%3").arg(n).arg(x).arg(y)));
     }
+}
+
+void TestResources::keySitsInItsBay_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("run") << "play_on.gif" << QPoint(159, 299);
+    QTest::newRow("step") << "step_on.gif" << QPoint(159, 330);
+    QTest::newRow("reset") << "reset_on.gif" << QPoint(159, 360);
+    QTest::newRow("up") << "up_on.gif" << QPoint(279, 89);
+    QTest::newRow("down") << "down_on.gif" << QPoint(279, 184);
+    const int buttonTop[10] = {79, 110, 142, 178, 205, 238, 272, 303, 334, 362};
+    for (int r = 0; r < 10; ++r) {
+        QTest::addRow("plus %d", r) << "plus_on.gif" << QPoint(97, buttonTop[r]);
+        QTest::addRow("minus %d", r) << "minus_on.gif" << QPoint(117, buttonTop[r]);
+    }
+}
+
+// A key's rounded corners are painted in the colour of the recess it sits
+// in; where the backdrop's recess is misplaced, the corners show.
+void TestResources::keySitsInItsBay() {
+    QFETCH(QString, file);
+    QFETCH(QPoint, place);
+    const QImage backdrop = load("bkgrnd.gif");
+    const QImage key = load(file);
+    const QPoint far(key.width() - 1, key.height() - 1);
+    for (QPoint corner : {QPoint(0, 0), QPoint(far.x(), 0), QPoint(0, far.y()), far})
+        QCOMPARE(QColor(backdrop.pixel(place + corner)), QColor(key.pixel(corner)));
 }
 
 void TestResources::sound_data() {
