@@ -49,4 +49,6 @@ void App::_mnuHelpContents_Action() {
                                             "inconvenience"));
 }
 
-void App::_mnuFileNew_Action() {}
+void App::_mnuFileNew_Action() {
+    frmMain().documentFiles().FileNew();
+}

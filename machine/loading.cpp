@@ -6,7 +6,9 @@
 namespace pelmora {
 
 QString parseFaultText(const error& e) {
-    return QStringLiteral("(Line %1) Error: %2").arg(e.line + 1).arg(parser::getError(e.error_code));
+    return QStringLiteral("(Line %1) Error: %2")
+        .arg(e.line + 1)
+        .arg(parser::getError(e.error_code));
 }
 
 QString verifyFaultText(const error& e) {

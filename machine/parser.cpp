@@ -48,12 +48,16 @@ bool IsComment(QStringView word) {
 }
 
 int32_t getOpCode(QStringView word) {
-    const QString upper = word.toString().toUpper();
-    if (upper == u"INC")
+    // Upper-casing never shortens a word, so only three characters can match.
+    if (word.size() != 3)
+        return -1;
+    const QChar upper[3] = {word[0].toUpper(), word[1].toUpper(), word[2].toUpper()};
+    const QStringView mnemonic(upper, 3);
+    if (mnemonic == u"INC")
         return opcode::INC;
-    if (upper == u"DEB")
+    if (mnemonic == u"DEB")
         return opcode::DEB;
-    if (upper == u"END")
+    if (mnemonic == u"END")
         return opcode::END;
     return -1;
 }
@@ -74,7 +78,9 @@ int32_t Character2Digit(QChar c) {
 }
 
 int32_t String2Num(QStringView word) {
-    const QStringView digits = word.trimmed();
+    QStringView digits = word;
+    if (!digits.isEmpty() && (digits.front().isSpace() || digits.back().isSpace()))
+        digits = digits.trimmed();
     if (!ValidNumber(digits))
         return -1;
     int64_t value = 0;

@@ -4,11 +4,10 @@ namespace parser {
 
 namespace {
 
+// ProgPointers lists exactly the slots that hold an instruction, so looking
+// at the slot answers what a search of the list would, without the search.
 bool isUsedLine(const pelmora::State& s, int32_t line) {
-    for (int32_t p = 0; p < s.lenProgPointers; ++p)
-        if (s.ProgPointers[p] == line)
-            return true;
-    return false;
+    return line >= 0 && line < pelmora::LineCount && s.Program[line].OpCode != opcode::Empty;
 }
 
 void collectUsedLines(pelmora::State& s) {
@@ -21,8 +20,8 @@ void collectUsedLines(pelmora::State& s) {
 int32_t checkInstruction(const pelmora::State& s, const Instruction& ins) {
     if (ins.OpCode == opcode::END)
         return 0;
-    const bool jumpsOk = isUsedLine(s, ins.Line1) &&
-                         (ins.OpCode != opcode::DEB || isUsedLine(s, ins.Line2));
+    const bool jumpsOk =
+        isUsedLine(s, ins.Line1) && (ins.OpCode != opcode::DEB || isUsedLine(s, ins.Line2));
     if (!jumpsOk)
         return 16;
     if (ins.Register > 9)

@@ -2,6 +2,8 @@
 
 #include "canvas.h"
 #include "display.h"
+#include "document_files.h"
+#include "file_dialogs.h"
 #include "pictures.h"
 #include "sound_output.h"
 #include "state.h"
@@ -160,6 +162,11 @@ public:
     void Event_EnableMenuItems();
 
     void txtProg_TextChange();
+    // The program document behind the File menu and the close request.
+    documents::DocumentFiles& documentFiles();
+    // Replaces the file dialogs (tests answer their own); the document
+    // starts afresh.
+    void setFileDialogs(std::unique_ptr<documents::FileDialogs> dialogs);
     // Answers true to refuse the close.
     bool Event_CancelClose(bool appQuitting);
     void Event_Close();
@@ -225,6 +232,10 @@ private:
     bool btnScrollUpDown_ = false;
     bool btnScrollDownDown_ = false;
     bool centred_ = false;
+
+    std::unique_ptr<documents::FileDialogs> fileDialogs_ =
+        std::make_unique<documents::QtFileDialogs>();
+    std::unique_ptr<documents::DocumentFiles> documentFiles_;
 };
 
 } // namespace panel

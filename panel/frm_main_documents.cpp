@@ -1,65 +1,70 @@
+#include "editing.h"
 #include "frm_main.h"
-#include "pane_text.h"
-#include "parser.h"
 
 #include <QPlainTextEdit>
 
 namespace panel {
 
-void frmMain::_mnuFileNew_Action() {}
+documents::DocumentFiles& frmMain::documentFiles() {
+    // Made on first use: the pane it works on exists only once the panel is
+    // built.
+    if (!documentFiles_)
+        documentFiles_ = std::make_unique<documents::DocumentFiles>(
+            documents::Host{*this, *txtProg_, machine_.pelmora.Dirty}, *fileDialogs_);
+    return *documentFiles_;
+}
 
-void frmMain::_mnuFileOpen_Action() {}
+void frmMain::setFileDialogs(std::unique_ptr<documents::FileDialogs> dialogs) {
+    documentFiles_.reset();
+    fileDialogs_ = std::move(dialogs);
+}
 
-void frmMain::_mnuFileSave_Action() {}
+void frmMain::_mnuFileNew_Action() {
+    documentFiles().FileNew();
+}
 
-void frmMain::_mnuFileSaveAs_Action() {}
+void frmMain::_mnuFileOpen_Action() {
+    documentFiles().FileOpenProc();
+}
+
+void frmMain::_mnuFileSave_Action() {
+    documentFiles().FileSave();
+}
+
+void frmMain::_mnuFileSaveAs_Action() {
+    documentFiles().FileSaveAs();
+}
 
 void frmMain::_mnuEditCut_Action() {
-    txtProg_->cut();
+    documents::EditCutProc(*txtProg_);
 }
 
 void frmMain::_mnuEditCopy_Action() {
-    txtProg_->copy();
+    documents::EditCopyProc(*txtProg_);
 }
 
 void frmMain::_mnuEditPaste_Action() {
-    txtProg_->paste();
+    documents::EditPasteProc(*txtProg_);
 }
 
 void frmMain::_mnuEditSelectAll_Action() {
-    txtProg_->selectAll();
+    documents::SelectAll(*txtProg_);
 }
 
-void frmMain::_mnuEditGotoline_Action() {}
+void frmMain::_mnuEditGotoline_Action() {
+    documents::GoToLine(*txtProg_);
+}
 
 void frmMain::txtProg_TextChange() {
     machine_.pelmora.Dirty = true;
 }
 
 bool frmMain::Event_CancelClose(bool) {
-    return false;
+    return documentFiles().CancelClose();
 }
 
 void frmMain::GoLineProc(int32_t line) {
-    // Every CR and every LF ends a line, as the parser counts them.
-    const QString text = documents::paneText(*txtProg_);
-    qsizetype start = 0;
-    for (int32_t k = 1; k < line; ++k) {
-        while (start < text.size() && !parser::isNewline(text[start]))
-            ++start;
-        if (start >= text.size())
-            return;
-        ++start;
-    }
-    if (line < 1 || (line > 1 && start >= text.size()))
-        return;
-    qsizetype end = start;
-    while (end < text.size() && !parser::isNewline(text[end]))
-        ++end;
-    QTextCursor cursor = txtProg_->textCursor();
-    cursor.setPosition(int(start));
-    cursor.setPosition(int(end), QTextCursor::KeepAnchor);
-    txtProg_->setTextCursor(cursor);
+    documents::GoLineProc(*txtProg_, line);
 }
 
 } // namespace panel

@@ -21,6 +21,26 @@ qsizetype skipDigits(QStringView text, qsizetype from) {
     return from;
 }
 
+struct Decimal {
+    QStringView whole;
+    QStringView fraction;
+};
+
+// Splits "digits", "digits.digits", ".digits" or "digits." into its digits;
+// nothing for any other text.
+std::optional<Decimal> splitDecimal(QStringView text) {
+    const qsizetype point = skipDigits(text, 0);
+    Decimal number{text.first(point), {}};
+    if (point < text.size()) {
+        if (text[point] != u'.' || skipDigits(text, point + 1) != text.size())
+            return std::nullopt;
+        number.fraction = text.sliced(point + 1);
+    }
+    if (number.whole.isEmpty() && number.fraction.isEmpty())
+        return std::nullopt;
+    return number;
+}
+
 template <typename W> W* place(W* widget, int left, int top, int width, int height) {
     widget->setGeometry(left, top, width, height);
     return widget;
@@ -29,25 +49,17 @@ template <typename W> W* place(W* widget, int left, int top, int width, int heig
 } // namespace
 
 std::optional<int32_t> parseDelay(QStringView text) {
-    text = text.trimmed();
-    const qsizetype point = skipDigits(text, 0);
-    const QStringView whole = text.first(point);
-    QStringView fraction;
-    if (point < text.size()) {
-        if (text[point] != u'.' || skipDigits(text, point + 1) != text.size())
-            return std::nullopt;
-        fraction = text.sliced(point + 1);
-    }
-    if (whole.isEmpty() && fraction.isEmpty())
+    const std::optional<Decimal> number = splitDecimal(text.trimmed());
+    if (!number)
         return std::nullopt;
-
     constexpr int64_t Max = std::numeric_limits<int32_t>::max();
     int64_t value = 0;
-    for (const QChar c : whole)
+    for (const QChar c : number->whole)
         value = std::min(Max, value * 10 + (c.unicode() - u'0'));
-    const bool nonZeroFraction =
+    const QStringView fraction = number->fraction;
+    const bool fractionAboveZero =
         std::any_of(fraction.begin(), fraction.end(), [](QChar c) { return c != u'0'; });
-    if (value == 0 && !nonZeroFraction)
+    if (value == 0 && !fractionAboveZero)
         return std::nullopt;
     if (!fraction.isEmpty() && fraction[0] >= u'5')
         ++value;

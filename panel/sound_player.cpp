@@ -42,6 +42,12 @@ void SoundPlayer::play(int32_t t) {
     Sound* s = sound(t);
     if (!s)
         return;
+    // A sink still pulling its sound just reads it again from the start;
+    // restarting the stream costs a round trip to the sound server.
+    if (s->sink->state() == QAudio::ActiveState) {
+        s->pcm.seek(0);
+        return;
+    }
     s->sink->stop();
     s->pcm.seek(0);
     s->sink->start(&s->pcm);

@@ -11,7 +11,8 @@
 
 using panel::frmSpeed;
 
-Q_DECLARE_METATYPE(std::optional<int32_t>)
+using Delay = std::optional<int32_t>;
+Q_DECLARE_METATYPE(Delay)
 
 class TestFrmSpeed : public QObject {
     Q_OBJECT
@@ -65,23 +66,23 @@ void TestFrmSpeed::cleanup() {
 
 void TestFrmSpeed::parseDelay_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<std::optional<int32_t>>("delay");
-    const std::optional<int32_t> refused;
+    QTest::addColumn<Delay>("delay");
+    const Delay refused;
 
-    QTest::newRow("whole") << "1000" << std::optional<int32_t>(1000);
-    QTest::newRow("one") << "1" << std::optional<int32_t>(1);
-    QTest::newRow("leading zeros") << "0042" << std::optional<int32_t>(42);
-    QTest::newRow("blanks around") << " \t330  " << std::optional<int32_t>(330);
-    QTest::newRow("fraction down") << "2.4" << std::optional<int32_t>(2);
-    QTest::newRow("fraction half up") << "2.5" << std::optional<int32_t>(3);
-    QTest::newRow("long fraction") << "2.4999999" << std::optional<int32_t>(2);
-    QTest::newRow("no whole part") << ".5" << std::optional<int32_t>(1);
-    QTest::newRow("no fraction digits") << "7." << std::optional<int32_t>(7);
-    QTest::newRow("tiny rounds up to 1") << "0.0001" << std::optional<int32_t>(1);
-    QTest::newRow("largest") << "2147483647" << std::optional<int32_t>(2147483647);
-    QTest::newRow("just above largest") << "2147483648" << std::optional<int32_t>(2147483647);
-    QTest::newRow("largest rounded up") << "2147483647.5" << std::optional<int32_t>(2147483647);
-    QTest::newRow("huge") << QString(400, u'9') << std::optional<int32_t>(2147483647);
+    QTest::newRow("whole") << "1000" << Delay(1000);
+    QTest::newRow("one") << "1" << Delay(1);
+    QTest::newRow("leading zeros") << "0042" << Delay(42);
+    QTest::newRow("blanks around") << " \t330  " << Delay(330);
+    QTest::newRow("fraction down") << "2.4" << Delay(2);
+    QTest::newRow("fraction half up") << "2.5" << Delay(3);
+    QTest::newRow("long fraction") << "2.4999999" << Delay(2);
+    QTest::newRow("no whole part") << ".5" << Delay(1);
+    QTest::newRow("no fraction digits") << "7." << Delay(7);
+    QTest::newRow("tiny rounds up to 1") << "0.0001" << Delay(1);
+    QTest::newRow("largest") << "2147483647" << Delay(2147483647);
+    QTest::newRow("just above largest") << "2147483648" << Delay(2147483647);
+    QTest::newRow("largest rounded up") << "2147483647.5" << Delay(2147483647);
+    QTest::newRow("huge") << QString(400, u'9') << Delay(2147483647);
     QTest::newRow("empty") << "" << refused;
     QTest::newRow("blanks only") << "   " << refused;
     QTest::newRow("zero") << "0" << refused;
@@ -100,7 +101,7 @@ void TestFrmSpeed::parseDelay_data() {
 
 void TestFrmSpeed::parseDelay() {
     QFETCH(QString, text);
-    QFETCH(std::optional<int32_t>, delay);
+    QFETCH(Delay, delay);
     QCOMPARE(panel::parseDelay(text), delay);
 }
 

@@ -91,7 +91,8 @@ void TestParser::keepsLinesBeforeFault() {
 void TestParser::tokensGrowWithoutLimit() {
     QString text;
     for (int L = 0; L < 256; ++L)
-        text += QStringLiteral("%1 INC 0 %2 # step %1 of a long program\n").arg(L).arg((L + 1) % 256);
+        text +=
+            QStringLiteral("%1 INC 0 %2 # step %1 of a long program\n").arg(L).arg((L + 1) % 256);
     pelmora::State s;
     QCOMPARE(parser::ParseString(s, text).error_code, 0);
     QCOMPARE(s.Program[255].Line1, 0);

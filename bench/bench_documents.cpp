@@ -1,0 +1,95 @@
+#include "document_files.h"
+#include "file_dialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class NoDialogs : public documents::FileDialogs {
+public:
+    QString getOpenFileName(QWidget*, const QString&) override { return {}; }
+    QString getSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
+// A program file of about 1 MB with CR LF line ends, the form that costs the
+// most to write back.
+QByteArray megabyteProgram() {
+    QByteArray bytes;
+    for (int line = 0; bytes.size() < 1024 * 1024; ++line)
+        bytes += QByteArray::number(line % 255 + 1) + " INC 3 " +
+                 QByteArray::number(line % 254 + 2) + "   # caf\xc3\xa9, one more step\r\n";
+    return bytes;
+}
+
+// The main window as the commands see it, on screen, with a 1 MB file.
+struct Document {
+    Document() : pane(new QPlainTextEdit(&window)), files({window, *pane, dirty}, dialogs) {
+        window.setCentralWidget(pane);
+        window.resize(600, 435);
+        window.show();
+        QObject::connect(pane, &QPlainTextEdit::textChanged, [this] { dirty = true; });
+        QFile file(path("program.plm"));
+        file.open(QIODevice::WriteOnly);
+        file.write(megabyteProgram());
+    }
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+    QMainWindow window;
+    QPlainTextEdit* pane;
+    bool dirty = false;
+    NoDialogs dialogs;
+    documents::DocumentFiles files;
+};
+
+// Opening, up to the pane drawn with the new text.
+void BM_OpenFile(benchmark::State& state) {
+    Document doc;
+    for (auto _ : state) {
+        doc.files.OpenFile(doc.path("program.plm"));
+        doc.window.repaint();
+    }
+    state.SetBytesProcessed(state.iterations() * 1024 * 1024);
+}
+BENCHMARK(BM_OpenFile)->Unit(benchmark::kMillisecond);
+
+// Saving after an edit: the text is encoded again.
+void BM_SaveChangedFile(benchmark::State& state) {
+    Document doc;
+    doc.files.OpenFile(doc.path("program.plm"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.pane->textCursor().insertText(QStringLiteral("#"));
+        state.ResumeTiming();
+        doc.files.SaveFileAs(doc.path("saved.plm"));
+    }
+    state.SetBytesProcessed(state.iterations() * 1024 * 1024);
+}
+BENCHMARK(BM_SaveChangedFile)->Unit(benchmark::kMillisecond);
+
+// Saving an unchanged text: the bytes that were read go back.
+void BM_SaveUnchangedFile(benchmark::State& state) {
+    Document doc;
+    doc.files.OpenFile(doc.path("program.plm"));
+    for (auto _ : state)
+        doc.files.SaveFileAs(doc.path("saved.plm"));
+    state.SetBytesProcessed(state.iterations() * 1024 * 1024);
+}
+BENCHMARK(BM_SaveUnchangedFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,63 @@
+#include "options.h"
+#include "run_program.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+void fail(const QString& message) {
+    std::fputs(("pelmora-run: " + message + '\n').toUtf8().constData(), stderr);
+}
+
+// Reads the whole file, or standard input for "-"; answers false with the reason.
+bool readProgram(const QString& name, QByteArray& bytes, QString& reason) {
+    QFile file;
+    if (name == u"-") {
+        if (!file.open(stdin, QIODevice::ReadOnly)) {
+            reason = file.errorString();
+            return false;
+        }
+    } else {
+        file.setFileName(name);
+        if (QFileInfo(name).isDir()) {
+            reason = QStringLiteral("is a folder");
+            return false;
+        }
+        if (!file.open(QIODevice::ReadOnly)) {
+            reason = file.errorString();
+            return false;
+        }
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const cli::ParsedOptions parsed = cli::parseOptions(app.arguments().mid(1));
+    if (!parsed.options) {
+        fail(parsed.error + " (try --help)");
+        return cli::Usage;
+    }
+    const cli::Options& options = *parsed.options;
+    if (options.help) {
+        std::fputs(cli::usageText().toUtf8().constData(), stdout);
+        return 0;
+    }
+    QByteArray bytes;
+    QString reason;
+    if (!readProgram(options.file, bytes, reason)) {
+        fail(QStringLiteral("cannot read %1: %2").arg(options.file, reason));
+        return cli::CannotRead;
+    }
+    return cli::runProgram(options, QString::fromUtf8(bytes), stdout, stderr);
+}

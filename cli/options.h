@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace cli {
+
+struct Options {
+    std::array<int32_t, 10> registers{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    int64_t maxSteps = 1000000;
+    bool trace = false;
+    bool help = false;
+    QString file; // "-" is standard input
+};
+
+struct ParsedOptions {
+    std::optional<Options> options;
+    QString error; // set when options is empty
+};
+
+// Reads the arguments after the program name.
+ParsedOptions parseOptions(const QStringList& args);
+
+QString usageText();
+
+} // namespace cli

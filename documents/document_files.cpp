@@ -1,0 +1,133 @@
+#include "document_files.h"
+
+#include "file_dialogs.h"
+#include "frm_save_changes.h"
+#include "pane_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+
+namespace documents {
+
+namespace {
+
+const QString TitlePrefix = QStringLiteral("Pelmora - ");
+const QString UntitledTitle = QStringLiteral("Pelmora - Untitled");
+const QString Untitled = QStringLiteral("Untitled");
+
+} // namespace
+
+DocumentFiles::DocumentFiles(Host host, FileDialogs& dialogs) : host(host), dialogs(dialogs) {}
+
+void DocumentFiles::FileNew() {
+    if (host.Dirty && !FileSave())
+        return;
+    host.txtProg.setPlainText(QString());
+    host.window.setWindowTitle(UntitledTitle);
+    host.Dirty = false;
+    stored = Stored();
+}
+
+void DocumentFiles::FileOpenProc() {
+    const QString path = dialogs.getOpenFileName(&host.window, folder());
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+bool DocumentFiles::OpenFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report(QStringLiteral("open"), path, file.errorString());
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        report(QStringLiteral("read"), path, file.errorString());
+        return false;
+    }
+    const FileFormat format = detectFormat(bytes);
+    host.txtProg.setPlainText(decodeText(bytes, format));
+    // The pane turns every kind of line end into its own line break; what it
+    // shows now is the text that stands for these very bytes.
+    stored = Stored{std::move(bytes), paneText(host.txtProg), format};
+    Document = path;
+    setTitleFrom(path);
+    host.Dirty = false;
+    return true;
+}
+
+QString DocumentFiles::GetFileName(const QString& suggestedName) {
+    return dialogs.getSaveFileName(&host.window, folder(), suggestedName);
+}
+
+bool DocumentFiles::FileSave() {
+    const QString path =
+        title() == UntitledTitle ? GetFileName(QStringLiteral("Untitled.plm")) : Document;
+    return !path.isEmpty() && SaveFileAs(path);
+}
+
+void DocumentFiles::FileSaveAs() {
+    const QString suggested =
+        title() == UntitledTitle ? QStringLiteral("Untitled.plm") : title().mid(TitlePrefix.size());
+    const QString path = GetFileName(suggested);
+    if (!path.isEmpty())
+        SaveFileAs(path);
+}
+
+bool DocumentFiles::SaveFileAs(const QString& path) {
+    const QString text = paneText(host.txtProg);
+    FileFormat format = stored.format;
+    const QByteArray bytes = text == stored.text ? stored.bytes : encodeText(text, format);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        report(QStringLiteral("save"), path, file.errorString());
+        return false;
+    }
+    stored = Stored{bytes, text, format};
+    Document = path;
+    setTitleFrom(path);
+    host.Dirty = false;
+    return true;
+}
+
+bool DocumentFiles::CancelClose() {
+    if (!host.Dirty)
+        return false;
+    frmSaveChanges prompt(&host.window);
+    prompt.exec();
+    if (prompt.ButtonPressed == QStringLiteral("DontSave")) {
+        host.Dirty = false;
+        return false;
+    }
+    if (prompt.ButtonPressed != QStringLiteral("Save"))
+        return true;
+    // Here the document counts as untitled by the title's end alone.
+    const QString path =
+        title().endsWith(Untitled) ? GetFileName(QStringLiteral("untitled.plm")) : Document;
+    // Quitting after a dismissed or failed save would lose the changes.
+    return path.isEmpty() || !SaveFileAs(path);
+}
+
+QString DocumentFiles::title() const {
+    return host.window.windowTitle();
+}
+
+void DocumentFiles::setTitleFrom(const QString& path) {
+    host.window.setWindowTitle(TitlePrefix + QFileInfo(path).fileName());
+}
+
+QString DocumentFiles::folder() const {
+    return Document.isEmpty() ? QString() : QFileInfo(Document).absolutePath();
+}
+
+void DocumentFiles::report(const QString& verb, const QString& path, const QString& reason) {
+    QMessageBox::warning(&host.window, QString(),
+                         QStringLiteral("Could not %1 \"%2\": %3.")
+                             .arg(verb, QDir::toNativeSeparators(path), reason));
+}
+
+} // namespace documents

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace documents {
+
+// The open and save dialogs of the File commands. Each returns the chosen
+// file's path, or an empty string when the user dismisses the dialog.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // Lists program files (".plm") only; opens in folder when it is given.
+    virtual QString getOpenFileName(QWidget* parent, const QString& folder) = 0;
+    // A text file, suggestedName filled in; the path comes back unchanged,
+    // no extension added.
+    virtual QString getSaveFileName(QWidget* parent, const QString& folder,
+                                    const QString& suggestedName) = 0;
+};
+
+// The toolkit's dialogs.
+class QtFileDialogs final : public FileDialogs {
+public:
+    QString getOpenFileName(QWidget* parent, const QString& folder) override;
+    QString getSaveFileName(QWidget* parent, const QString& folder,
+                            const QString& suggestedName) override;
+};
+
+} // namespace documents

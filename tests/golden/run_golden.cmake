@@ -1,0 +1,20 @@
+# Runs the runner with ARGS (a ;-list) from WORKDIR, optionally feeding
+# INPUT to its standard input, and compares its standard output, standard
+# error and exit code with the EXPECTED file.
+set(input_args)
+if(INPUT)
+    set(input_args INPUT_FILE ${INPUT})
+endif()
+execute_process(
+    COMMAND ${RUNNER} ${ARGS}
+    WORKING_DIRECTORY ${WORKDIR}
+    ${input_args}
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err
+    RESULT_VARIABLE code
+)
+set(actual "${out}--- stderr\n${err}--- exit ${code}\n")
+file(READ ${EXPECTED} expected)
+if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "Output differs from ${EXPECTED}.\n=== expected\n${expected}=== actual\n${actual}")
+endif()

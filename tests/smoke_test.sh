@@ -1,0 +1,84 @@
+#!/bin/sh
+# Uses the real application on a real X server as a student would: it starts,
+# its window maps as "Pelmora - Untitled", a program typed into the pane and
+# saved with Ctrl+S through the real save dialog lands on disk byte for byte
+# and renames the window, and Ctrl+Q ends it with exit code 0.
+# Usage (under xvfb-run or any X display): smoke_test.sh path/to/pelmora
+set -eu
+APP=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+[ -x "$APP" ] || { echo "smoke test: no application at $1"; exit 1; }
+[ -n "${DISPLAY:-}" ] || { echo "smoke test: no X display"; exit 1; }
+
+WORK=$(mktemp -d)
+APP_PID=""
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# Nothing of the user's own desktop or settings takes part.
+mkdir -p "$WORK/home" "$WORK/config" "$WORK/data" "$WORK/cache" "$WORK/runtime" "$WORK/files"
+chmod 700 "$WORK/runtime"
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
+export XDG_CACHE_HOME="$WORK/cache" XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=xcb
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+
+fail() {
+    echo "smoke test: $*"
+    exit 1
+}
+
+# The id of the visible window titled exactly $1, waiting up to 20 seconds.
+# A search fails outright when a window goes away while it looks (as the save
+# dialog does), so it is tried again rather than left to wait by itself.
+window() {
+    for _ in $(seq 1 200); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.1
+    done
+}
+
+# Gives the keyboard to window $1; without a window manager nobody else does.
+focus() {
+    timeout 10 xdotool windowfocus --sync "$1" || fail "could not focus window $1"
+}
+
+cd "$WORK/files"
+"$APP" >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+
+MAIN=$(window "Pelmora - Untitled")
+[ -n "$MAIN" ] || { cat "$WORK/app.log"; fail "no window titled \"Pelmora - Untitled\""; }
+focus "$MAIN"
+xdotool type --delay 30 "1 INC 0 2"
+xdotool key Return
+xdotool type --delay 30 "2 END"
+
+xdotool key ctrl+s
+DIALOG=$(window "Save As")
+[ -n "$DIALOG" ] || fail "Ctrl+S showed no save dialog"
+focus "$DIALOG"
+# The name field has the focus; replace the suggested name with a full path.
+xdotool key ctrl+a
+xdotool type --delay 10 "$WORK/files/smoke.plm"
+xdotool key Return
+
+MAIN=$(window "Pelmora - smoke.plm")
+[ -n "$MAIN" ] || fail "the window was not renamed after the save"
+printf '1 INC 0 2\n2 END' >"$WORK/expected"
+cmp "$WORK/expected" "$WORK/files/smoke.plm" || fail "the saved file differs from what was typed"
+
+focus "$MAIN"
+xdotool key ctrl+q
+for _ in $(seq 1 100); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$APP_PID" 2>/dev/null && fail "Ctrl+Q did not end the application"
+status=0
+wait "$APP_PID" || status=$?
+APP_PID=""
+[ "$status" -eq 0 ] || { cat "$WORK/app.log"; fail "exit code $status, not 0"; }
+echo "smoke test: passed"

@@ -1,0 +1,536 @@
+#include "document_files.h"
+#include "document_window.h"
+#include "frm_save_changes.h"
+#include "pane_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using documents::DocumentFiles;
+using documents::frmSaveChanges;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Everything a failed command must leave as it was.
+struct DocumentState {
+    QString text;
+    QString title;
+    QString document;
+    bool dirty;
+    bool operator==(const DocumentState&) const = default;
+};
+
+} // namespace
+
+class TestDocumentFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newClearsAtOnceWithoutChanges();
+    void newSavesPendingChangesFirst_data();
+    void newSavesPendingChangesFirst();
+    void openReplacesChangesWithoutAsking();
+    void saveOfNamedDocumentWritesInPlace();
+    void saveAsSuggestsAndUsesNameUnchanged_data();
+    void saveAsSuggestsAndUsesNameUnchanged();
+    void fileNamedUntitledCountsAsNew();
+    void closeRequest_data();
+    void closeRequest();
+    void promptLooks();
+    void promptKeys_data();
+    void promptKeys();
+    void unchangedFileSavesSameBytes_data();
+    void unchangedFileSavesSameBytes();
+    void failedOpenChangesNothing_data();
+    void failedOpenChangesNothing();
+    void failedSaveChangesNothing_data();
+    void failedSaveChangesNothing();
+    void realDialogsSaveAndOpen();
+
+private:
+    QString path(const QString& name) const { return dir->filePath(name); }
+    // A named document: the file written with bytes, then opened.
+    void openNew(const QString& name, const QByteArray& bytes);
+    void type(const QString& text);
+    DocumentState state() const;
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<DocumentWindow> window;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<DocumentFiles> files;
+};
+
+void TestDocumentFiles::init() {
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    window = std::make_unique<DocumentWindow>();
+    dialogs = ScriptedDialogs();
+    files = std::make_unique<DocumentFiles>(
+        documents::Host{*window, *window->txtProg, window->machine.pelmora.Dirty}, dialogs);
+    window->Event_CancelClose = [this] { return files->CancelClose(); };
+    window->show();
+}
+
+void TestDocumentFiles::cleanup() {
+    files.reset();
+    window.reset();
+    QCOMPARE(visibleTopLevels(), 0);
+}
+
+void TestDocumentFiles::openNew(const QString& name, const QByteArray& bytes) {
+    put(path(name), bytes);
+    QVERIFY(files->OpenFile(path(name)));
+}
+
+void TestDocumentFiles::type(const QString& text) {
+    QTextCursor cursor = window->txtProg->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
+}
+
+DocumentState TestDocumentFiles::state() const {
+    return {documents::paneText(*window->txtProg), window->windowTitle(), files->document(),
+            window->machine.pelmora.Dirty};
+}
+
+void TestDocumentFiles::newClearsAtOnceWithoutChanges() {
+    openNew(QStringLiteral("prog.plm"), "1 END\n");
+    files->FileNew();
+    files->FileNew();
+    QCOMPARE(state(), (DocumentState{"", "Pelmora - Untitled", path("prog.plm"), false}));
+    QVERIFY(dialogs.asked.isEmpty());
+    QCOMPARE(contents(path("prog.plm")), QByteArray("1 END\n"));
+}
+
+void TestDocumentFiles::newSavesPendingChangesFirst_data() {
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("cleared");
+
+    const QStringList suggested{"Untitled.plm"};
+    QTest::newRow("named: written in place") << true << "" << QStringList() << true;
+    QTest::newRow("untitled: saved as") << false << "new.plm" << suggested << true;
+    QTest::newRow("untitled: dialog dismissed") << false << "" << suggested << false;
+    QTest::newRow("untitled: save fails") << false << "plain.txt/new.plm" << suggested << false;
+}
+
+void TestDocumentFiles::newSavesPendingChangesFirst() {
+    QFETCH(bool, named);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, cleared);
+
+    put(path("plain.txt"), "");
+    if (named)
+        openNew(QStringLiteral("prog.plm"), "1 END");
+    type(QStringLiteral("\n2 END"));
+    const DocumentState before = state();
+    const QString target = named ? path("prog.plm") : path(answer);
+    if (!answer.isEmpty())
+        dialogs.answers << target;
+    QString message;
+    if (answer.startsWith(u"plain.txt"))
+        answerMessage(&message);
+
+    files->FileNew();
+
+    QCOMPARE(dialogs.asked, asked);
+    if (cleared) {
+        QCOMPARE(state(),
+                 (DocumentState{"", "Pelmora - Untitled",
+                                before.document.isEmpty() ? target : before.document, false}));
+        QCOMPARE(contents(target), before.text.toUtf8());
+    } else {
+        QCOMPARE(state(), before);
+    }
+    if (answer.startsWith(u"plain.txt"))
+        QVERIFY2(message.contains(QDir::toNativeSeparators(target)), qPrintable(message));
+}
+
+void TestDocumentFiles::openReplacesChangesWithoutAsking() {
+    put(path("prog.plm"), "1 INC 0 2\n2 END");
+    type(QStringLiteral("unsaved"));
+    dialogs.answers << path("prog.plm");
+    files->FileOpenProc();
+    QCOMPARE(dialogs.asked, QStringList{"open"});
+    QCOMPARE(state(),
+             (DocumentState{"1 INC 0 2\n2 END", "Pelmora - prog.plm", path("prog.plm"), false}));
+
+    files->FileOpenProc();
+    QCOMPARE(state().title, QStringLiteral("Pelmora - prog.plm"));
+}
+
+void TestDocumentFiles::saveOfNamedDocumentWritesInPlace() {
+    openNew(QStringLiteral("prog.plm"), "1 END");
+    type(QStringLiteral("\n"));
+    QVERIFY(files->FileSave());
+    QVERIFY(dialogs.asked.isEmpty());
+    QCOMPARE(contents(path("prog.plm")), QByteArray("1 END\n"));
+    QCOMPARE(state(), (DocumentState{"1 END\n", "Pelmora - prog.plm", path("prog.plm"), false}));
+}
+
+void TestDocumentFiles::saveAsSuggestsAndUsesNameUnchanged_data() {
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("suggested");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("untitled") << ""
+                              << "Untitled.plm"
+                              << "first.plm";
+    QTest::newRow("named") << "prog.plm"
+                           << "prog.plm"
+                           << "second.plm";
+    QTest::newRow("no extension added") << ""
+                                        << "Untitled.plm"
+                                        << "prog";
+    QTest::newRow("dismissed") << "prog.plm"
+                               << "prog.plm"
+                               << "";
+}
+
+void TestDocumentFiles::saveAsSuggestsAndUsesNameUnchanged() {
+    QFETCH(QString, opened);
+    QFETCH(QString, suggested);
+    QFETCH(QString, answer);
+
+    if (!opened.isEmpty())
+        openNew(opened, "1 END");
+    type(QStringLiteral("\n# more"));
+    const DocumentState before = state();
+    if (!answer.isEmpty())
+        dialogs.answers << path(answer);
+
+    files->FileSaveAs();
+
+    QCOMPARE(dialogs.asked, QStringList{suggested});
+    if (answer.isEmpty()) {
+        QCOMPARE(state(), before);
+        return;
+    }
+    QCOMPARE(state(), (DocumentState{before.text, "Pelmora - " + answer, path(answer), false}));
+    QCOMPARE(contents(path(answer)), before.text.toUtf8());
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), opened.isEmpty() ? 1 : 2);
+}
+
+void TestDocumentFiles::fileNamedUntitledCountsAsNew() {
+    dialogs.answers << path("Untitled") << path("again.plm");
+    type(QStringLiteral("1 END"));
+    files->FileSaveAs();
+    QCOMPARE(state().title, QStringLiteral("Pelmora - Untitled"));
+    type(QStringLiteral("\n"));
+    QVERIFY(files->FileSave());
+    QCOMPARE(dialogs.asked, (QStringList{"Untitled.plm", "Untitled.plm"}));
+    QCOMPARE(contents(path("again.plm")), QByteArray("1 END\n"));
+}
+
+void TestDocumentFiles::closeRequest_data() {
+    QTest::addColumn<QString>("opened"); // empty: untitled
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("button"); // empty: no prompt expected
+    QTest::addColumn<QString>("answer"); // the save dialog's, "fail" for a failing path
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("written"); // the file that must hold the text
+
+    const QStringList none;
+    const QStringList lower{"untitled.plm"};
+    QTest::newRow("no changes: no prompt") << "prog.plm" << false << ""
+                                           << "" << none << true << "";
+    QTest::newRow("Save, named: in place") << "prog.plm" << true << "Save"
+                                           << "" << none << true << "prog.plm";
+    QTest::newRow("Save, untitled: asks") << "" << true << "Save"
+                                          << "new.plm" << lower << true << "new.plm";
+    QTest::newRow("Save, name ending in Untitled: asks") << "MyUntitled" << true << "Save"
+                                                         << "new.plm" << lower << true << "new.plm";
+    QTest::newRow("Save, dialog dismissed: stays open") << "" << true << "Save"
+                                                        << "" << lower << false << "";
+    QTest::newRow("Save failing: stays open") << "prog.plm" << true << "Save"
+                                              << "" << none << false << "";
+    QTest::newRow("Don't Save") << "prog.plm" << true << "DontSave"
+                                << "" << none << true << "";
+    QTest::newRow("Cancel") << "prog.plm" << true << "Cancel"
+                            << "" << none << false << "";
+    QTest::newRow("Escape cancels") << "prog.plm" << true << "Escape"
+                                    << "" << none << false << "";
+}
+
+void TestDocumentFiles::closeRequest() {
+    QFETCH(QString, opened);
+    QFETCH(bool, changed);
+    QFETCH(QString, button);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, closed);
+    QFETCH(QString, written);
+
+    const bool failing = QTest::currentDataTag() == QByteArrayLiteral("Save failing: stays open");
+    if (opened.isEmpty())
+        type(QStringLiteral("1 END"));
+    else
+        openNew(opened, "1 END");
+    if (changed)
+        type(QStringLiteral("\n2 END"));
+    if (failing) // the document's file now lies where a folder is
+        QVERIFY(QFile::rename(path(opened), path("gone")) && QDir(dir->path()).mkpath(opened));
+    if (!answer.isEmpty())
+        dialogs.answers << path(answer);
+    const DocumentState before = state();
+
+    bool prompted = false;
+    QString message;
+    if (!button.isEmpty()) {
+        answerModal(
+            [&](QWidget* modal) {
+                QVERIFY(qobject_cast<frmSaveChanges*>(modal));
+                if (failing)
+                    answerMessage(&message);
+                if (button == u"Escape")
+                    QTest::keyClick(modal, Qt::Key_Escape);
+                else
+                    modal->findChild<QPushButton*>(button)->click();
+            },
+            &prompted);
+    }
+
+    QCOMPARE(window->close(), closed);
+
+    QCOMPARE(prompted, !button.isEmpty());
+    QCOMPARE(dialogs.asked, asked);
+    QCOMPARE(window->machine.pelmora.Dirty, changed && !closed);
+    if (!written.isEmpty())
+        QCOMPARE(contents(path(written)), QByteArray("1 END\n2 END"));
+    else if (!opened.isEmpty() && !failing)
+        QCOMPARE(contents(path(opened)), QByteArray("1 END"));
+    if (failing)
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path(opened))), qPrintable(message));
+    if (closed)
+        return;
+    QCOMPARE(state(), before);
+    // Every request asks afresh.
+    answerModal([](QWidget* modal) { modal->findChild<QPushButton*>("DontSave")->click(); });
+    QVERIFY(window->close());
+}
+
+void TestDocumentFiles::promptLooks() {
+    frmSaveChanges prompt(window.get());
+    QVERIFY(prompt.ButtonPressed.isEmpty());
+    QCOMPARE(prompt.size(), QSize(345, 135));
+    QVERIFY(!(prompt.windowFlags() & Qt::WindowTitleHint));
+    QVERIFY(!(prompt.windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(prompt.findChild<QLabel*>("StaticText1")->text(),
+             QStringLiteral("Save changes before closing?"));
+    QStringList captions;
+    for (const char* name : {"DontSave", "Cancel", "Save"})
+        captions << prompt.findChild<QPushButton*>(name)->text();
+    QCOMPARE(captions, (QStringList{"Don't Save", "Cancel", "Save"}));
+    QVERIFY(prompt.findChild<QPushButton*>("Save")->isDefault());
+
+    // The caution icon: the canvas shows more than its background.
+    const QImage canvas = prompt.findChild<QWidget*>("Canvas1")->grab().toImage();
+    QCOMPARE(canvas.size(), QSize(46, 46));
+    const QRgb background = canvas.pixel(45, 45);
+    bool drawn = false;
+    for (int y = 0; y < canvas.height() && !drawn; ++y)
+        for (int x = 0; x < canvas.width() && !drawn; ++x)
+            drawn = canvas.pixel(x, y) != background;
+    QVERIFY(drawn);
+}
+
+void TestDocumentFiles::promptKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pressed");
+    QTest::newRow("Return saves") << int(Qt::Key_Return) << "Save";
+    QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << "Cancel";
+}
+
+void TestDocumentFiles::promptKeys() {
+    QFETCH(int, key);
+    QFETCH(QString, pressed);
+    frmSaveChanges prompt(window.get());
+    bool shown = false;
+    answerModal([key](QWidget* modal) { QTest::keyClick(modal, Qt::Key(key)); }, &shown);
+    prompt.exec();
+    QVERIFY(shown);
+    QCOMPARE(prompt.ButtonPressed, pressed);
+    QVERIFY(prompt.isHidden());
+}
+
+void TestDocumentFiles::unchangedFileSavesSameBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("changed");
+
+    QTest::newRow("CR LF") << QByteArray("1 INC 0 2\r\n2 END\r\n") << "1 INC 0 2\n2 END\n"
+                           << "3 END" << QByteArray("1 INC 0 2\r\n2 END\r\n3 END");
+    QTest::newRow("CR") << QByteArray("1 END\r# x\r") << "1 END\n# x\n"
+                        << "\u00e9" << QByteArray("1 END\r# x\r\xc3\xa9");
+    QTest::newRow("mixed line ends") << QByteArray("a\r\nb\nc\rd") << "a\nb\nc\nd"
+                                     << "\n"
+                                     << QByteArray("a\r\nb\r\nc\r\nd\r\n");
+    QTest::newRow("no final line end") << QByteArray("1 END") << "1 END"
+                                       << "\n"
+                                       << QByteArray("1 END\n");
+    QTest::newRow("Latin-1") << QByteArray("# caf\xe9\n1 END\n") << "# caf\u00e9\n1 END\n"
+                             << "\u00e9" << QByteArray("# caf\xe9\n1 END\n\xe9");
+    QTest::newRow("Latin-1, then beyond it")
+        << QByteArray("# caf\xe9\n") << "# caf\u00e9\n"
+        << "\u20ac" << QByteArray("# caf\xc3\xa9\n\xe2\x82\xac");
+    QTest::newRow("no-break space") << QByteArray("1\xc2\xa0"
+                                                  "END\n")
+                                    << "1\u00a0END\n"
+                                    << "#"
+                                    << QByteArray("1\xc2\xa0"
+                                                  "END\n#");
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf"
+                                                   "1 END")
+                                     << "1 END"
+                                     << "\n"
+                                     << QByteArray("\xef\xbb\xbf"
+                                                   "1 END\n");
+    QTest::newRow("empty file") << QByteArray() << ""
+                                << "1 END" << QByteArray("1 END");
+}
+
+void TestDocumentFiles::unchangedFileSavesSameBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, changed);
+
+    openNew(QStringLiteral("prog.plm"), bytes);
+    QCOMPARE(documents::paneText(*window->txtProg), shown);
+    QCOMPARE(window->txtProg->blockCount(), shown.count(u'\n') + 1);
+    QVERIFY(!window->machine.pelmora.Dirty);
+
+    QVERIFY(files->SaveFileAs(path("copy.plm")));
+    QCOMPARE(contents(path("copy.plm")), bytes);
+
+    type(typed);
+    QVERIFY(files->FileSave());
+    QCOMPARE(contents(path("copy.plm")), changed);
+    QCOMPARE(contents(path("prog.plm")), bytes);
+}
+
+void TestDocumentFiles::failedOpenChangesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing file") << "missing.plm";
+    QTest::newRow("a folder") << "folder.plm";
+}
+
+void TestDocumentFiles::failedOpenChangesNothing() {
+    QFETCH(QString, name);
+    QVERIFY(QDir(dir->path()).mkpath("folder.plm"));
+    openNew(QStringLiteral("prog.plm"), "1 END");
+    type(QStringLiteral("\n"));
+    const DocumentState before = state();
+    dialogs.answers << path(name);
+    QString message;
+    answerMessage(&message);
+
+    files->FileOpenProc();
+
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path(name))), qPrintable(message));
+    QCOMPARE(state(), before);
+}
+
+void TestDocumentFiles::failedSaveChangesNothing_data() {
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("folder is a file") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+void TestDocumentFiles::failedSaveChangesNothing() {
+    QFETCH(bool, readOnlyFolder);
+    const QString folder = path("locked");
+    const QString old = folder + "/prog.plm";
+    QVERIFY(QDir(dir->path()).mkpath("locked"));
+    put(old, "1 END");
+    QVERIFY(files->OpenFile(old));
+    type(QStringLiteral("\n2 END"));
+    const DocumentState before = state();
+
+    QString target = path("plain.txt/prog.plm");
+    put(path("plain.txt"), "");
+    if (readOnlyFolder) {
+        target = old;
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile probe(folder + "/probe");
+        if (probe.open(QIODevice::WriteOnly)) {
+            QFile::setPermissions(folder, QFile::permissions(dir->path()));
+            QSKIP("permissions do not stop this user from writing");
+        }
+    }
+    dialogs.answers << target;
+    QString message;
+    answerMessage(&message);
+
+    const bool saved = readOnlyFolder ? files->FileSave() : (files->FileSaveAs(), false);
+
+    QFile::setPermissions(folder, QFile::permissions(dir->path()));
+    QVERIFY(!saved);
+    QVERIFY2(message.contains(QDir::toNativeSeparators(target)), qPrintable(message));
+    QCOMPARE(state(), before);
+    QCOMPARE(contents(old), QByteArray("1 END"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"prog.plm"});
+}
+
+void TestDocumentFiles::realDialogsSaveAndOpen() {
+    documents::QtFileDialogs real;
+    DocumentFiles withRealDialogs(
+        documents::Host{*window, *window->txtProg, window->machine.pelmora.Dirty}, real);
+    type(QStringLiteral("1 END"));
+    const QString target = path("prog");
+    QString suggested;
+    answerModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        suggested = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->selectFile(target);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    withRealDialogs.FileSaveAs();
+    QCOMPARE(suggested, QStringLiteral("Untitled.plm"));
+    QCOMPARE(contents(target), QByteArray("1 END"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Pelmora - prog"));
+
+    put(path("other.plm"), "2 END");
+    QStringList filters;
+    answerModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        filters = dialog->nameFilters();
+        dialog->selectFile(path("other.plm"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    withRealDialogs.FileOpenProc();
+    QCOMPARE(filters, QStringList{"Pelmora programs (*.plm)"});
+    QCOMPARE(state().text, QStringLiteral("2 END"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Pelmora - other.plm"));
+}
+
+QTEST_MAIN(TestDocumentFiles)
+#include "tst_document_files.moc"

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QImage>
+
+// The window's backdrop: the panel face with every static mark, laid out
+// around the canvases' places.
+QImage backdrop();

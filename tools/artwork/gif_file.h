@@ -1,0 +1,9 @@
+#pragma once
+
+#include "palette.h"
+
+#include <QString>
+
+// Writes the picture as a single-frame GIF. Returns an empty string on
+// success, otherwise what went wrong.
+QString writeGif(const QString& path, const IndexedImage& picture);

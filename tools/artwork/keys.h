@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+// The panel's push keys. A pressed key is darker, lit from inside its rim,
+// and its legend sits one pixel lower and to the right.
+namespace keys {
+
+enum class Legend { Run, Step, Reset, Up, Down, Plus, Minus };
+
+QImage key(Legend legend, bool pressed);
+
+} // namespace keys

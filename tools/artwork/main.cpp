@@ -1,0 +1,69 @@
+// Draws every picture of the panel into the resource folder as GIF, and the
+// panel mock-up and contact sheet into the documentation folder as PNG.
+//
+//   pelmora-artwork RESOURCE_DIR DOCS_DIR
+
+#include "gif_file.h"
+#include "mockup.h"
+#include "paint_kit.h"
+#include "palette.h"
+#include "picture_set.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+namespace {
+
+// The pictures as the GIF files hold them, so the documentation shows
+// exactly what the app will.
+QImage decoded(const IndexedImage& indexed) {
+    QImage img(indexed.width, indexed.height, QImage::Format_RGB32);
+    for (int y = 0; y < indexed.height; ++y)
+        for (int x = 0; x < indexed.width; ++x)
+            img.setPixel(x, y, indexed.colours[indexed.indices[size_t(y * indexed.width + x)]]);
+    return img;
+}
+
+bool fail(const QString& what) {
+    std::fprintf(stderr, "pelmora-artwork: %s\n", qPrintable(what));
+    return false;
+}
+
+bool writePictures(const QDir& resources, std::vector<Picture>& pictures) {
+    for (auto& pic : pictures) {
+        const IndexedImage indexed = quantise(pic.image);
+        const QString error = writeGif(resources.filePath(pic.file), indexed);
+        if (!error.isEmpty())
+            return fail(pic.file + ": " + error);
+        pic.image = decoded(indexed);
+    }
+    return true;
+}
+
+bool writePng(const QDir& docs, const QString& file, const QImage& image) {
+    return image.save(docs.filePath(file), "PNG") || fail("cannot write " + docs.filePath(file));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Drawing needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: pelmora-artwork RESOURCE_DIR DOCS_DIR\n");
+        return 2;
+    }
+    const QDir resources(args[1]), docs(args[2]);
+    if (!QDir().mkpath(resources.path()) || !QDir().mkpath(docs.path()))
+        return fail("cannot create the output folders") ? 0 : 1;
+    paint::loadFonts();
+    std::vector<Picture> pictures = pictureSet();
+    const bool ok = writePictures(resources, pictures) &&
+                    writePng(docs, "panel.png", mockup::panel(pictures)) &&
+                    writePng(docs, "contact-sheet.png", mockup::contactSheet(pictures));
+    return ok ? 0 : 1;
+}
