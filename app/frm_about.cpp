@@ -7,8 +7,17 @@
 #include <QPushButton>
 
 namespace {
+
 const QString Developers = QStringLiteral("The Pelmora developers");
+
+// The box is measured for type where a point is one pixel; sizing the font
+// in pixels keeps every text inside its label at any screen resolution.
+QFont layoutFont(QFont font, int points) {
+    font.setPixelSize(points);
+    return font;
 }
+
+} // namespace
 
 frmAbout::frmAbout(const App& app, const QPixmap& icon, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), app_(app) {
@@ -56,9 +65,7 @@ frmAbout::frmAbout(const App& app, const QPixmap& icon, QWidget* parent)
     auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(264, 188, 78, 21);
-    QFont font = cmdOK->font();
-    font.setPointSize(12);
-    cmdOK->setFont(font);
+    cmdOK->setFont(layoutFont(cmdOK->font(), 12));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Action);
 }
@@ -67,9 +74,7 @@ QLabel* frmAbout::label(const QString& name, const QString& text, QRect geometry
     auto* l = new QLabel(text, this);
     l->setObjectName(name);
     l->setGeometry(geometry);
-    QFont font = l->font();
-    font.setPointSize(pointSize);
-    l->setFont(font);
+    l->setFont(layoutFont(l->font(), pointSize));
     return l;
 }
 
