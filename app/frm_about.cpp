@@ -24,6 +24,10 @@ frmAbout::frmAbout(const App& app, const QPixmap& icon, QWidget* parent)
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(358, 222);
     setModal(true);
+    // Without a title bar the box needs an edge of its own.
+    auto* edge = new QFrame(this);
+    edge->setGeometry(rect());
+    edge->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
