@@ -9,7 +9,7 @@ namespace cli {
 // The runner's stand-in for the main window: registers change by the same
 // rule, the status line is kept for the fault report, everything visual is
 // dropped.
-class ConsoleDisplay final : public Display {
+class ConsoleDisplay final : public pelmora::Display {
 public:
     ConsoleDisplay(pelmora::State& state, QString program)
         : state_(state), program_(std::move(program)) {}

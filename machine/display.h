@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace pelmora {
+
 // What the core needs from the window that shows the machine. The main
 // window implements it; the command-line runner and the tests have their own.
 class Display {
@@ -33,3 +35,5 @@ public:
     // Selects the pane's line, counted from 1.
     virtual void GoLineProc(int32_t line) = 0;
 };
+
+} // namespace pelmora

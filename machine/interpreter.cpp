@@ -4,7 +4,7 @@ namespace interpreter {
 
 namespace {
 
-void moveHighlight(State& st, Display& d) {
+void moveHighlight(State& st, pelmora::Display& d) {
     if (st.last_line >= 1 && st.last_line != st.pc)
         d.deselect_line(st.last_line);
     if (st.pc != st.last_line)
@@ -12,7 +12,7 @@ void moveHighlight(State& st, Display& d) {
     st.last_line = st.pc;
 }
 
-void halt(State& st, Display& d) {
+void halt(State& st, pelmora::Display& d) {
     d.Play_Sound(3);
     d.setRunTimerPeriod(0);
     st.running = false;
@@ -21,7 +21,7 @@ void halt(State& st, Display& d) {
     d.setStatus(QString());
 }
 
-void decrementOrBranch(Machine& m, Display& d, const Instruction& ins) {
+void decrementOrBranch(Machine& m, pelmora::Display& d, const Instruction& ins) {
     if (m.pelmora.Register[ins.Register] > 0) {
         d.Play_Sound(1);
         d.btnDec_Click(ins.Register);
@@ -34,7 +34,7 @@ void decrementOrBranch(Machine& m, Display& d, const Instruction& ins) {
 
 } // namespace
 
-void Step_Program(Machine& m, Display& d) {
+void Step_Program(Machine& m, pelmora::Display& d) {
     State& st = m.interpreter;
     moveHighlight(st, d);
     const Instruction ins = m.pelmora.Program[st.pc];

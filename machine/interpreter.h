@@ -6,6 +6,6 @@
 namespace interpreter {
 
 // Executes the instruction at line pc of the last loaded program.
-void Step_Program(Machine& m, Display& d);
+void Step_Program(Machine& m, pelmora::Display& d);
 
 } // namespace interpreter

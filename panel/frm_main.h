@@ -22,7 +22,7 @@ namespace panel {
 // The application's one document window: the machine panel on the left, the
 // program pane on the right, the status line below. It owns the machine and
 // shows it to the core through the Display interface.
-class frmMain : public QMainWindow, public Display {
+class frmMain : public QMainWindow, public pelmora::Display {
     Q_OBJECT
 
 public:

@@ -7,7 +7,7 @@
 
 // A display that keeps a log of every call the core makes, in order, and
 // changes registers by the core's own rule.
-class RecordingDisplay final : public Display {
+class RecordingDisplay final : public pelmora::Display {
 public:
     explicit RecordingDisplay(pelmora::State& state, QString program = {})
         : program(std::move(program)), state_(state) {}
