@@ -1,22 +1,22 @@
 #include "pictures.h"
 
+#include "gif_reader.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QImage>
 
 namespace panel {
 
 namespace {
 
 // White becomes see-through, so the backdrop shows around a round bullet.
+// The picture is indexed: changing its colour table changes every pixel.
 QImage whiteTransparent(QImage image) {
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((line[x] & RGB_MASK) == (qRgb(255, 255, 255) & RGB_MASK))
-                line[x] = qRgba(0, 0, 0, 0);
-    }
+    QList<QRgb> table = image.colorTable();
+    for (QRgb& colour : table)
+        if ((colour & RGB_MASK) == (qRgb(255, 255, 255) & RGB_MASK))
+            colour = qRgba(0, 0, 0, 0);
+    image.setColorTable(table);
     return image;
 }
 
@@ -44,14 +44,16 @@ QPixmap Pictures::load(const QString& file, bool transparent) {
     const auto cached = cache_.constFind(file);
     if (cached != cache_.constEnd())
         return *cached;
-    if (folder_.isEmpty() || !QDir(folder_).exists())
+    if (folder_.isEmpty())
         return QPixmap();
-    QImage image(QDir(folder_).filePath(file));
+    // Decoded straight from the file: Qt's own GIF plugin spends several
+    // times as long on the backdrop, and start-up waits for it.
+    QImage image = readGif(QDir(folder_).filePath(file));
     if (image.isNull())
         return QPixmap();
     if (transparent)
         image = whiteTransparent(std::move(image));
-    const QPixmap picture = QPixmap::fromImage(image);
+    const QPixmap picture = QPixmap::fromImage(std::move(image));
     cache_.insert(file, picture);
     return picture;
 }
