@@ -2,13 +2,15 @@
 #include "frm_main.h"
 #include "menu.h"
 #include "pictures.h"
-#include "sound_player.h"
+#include "sound_loader.h"
 
 int main(int argc, char** argv) {
     App app(argc, argv);
     app.bindMenuHandlers();
     const QString resources = panel::resourceFolder();
-    panel::frmMain window(std::make_unique<panel::SoundPlayer>(resources), app.menu(), resources);
+    panel::frmMain window(
+        std::make_unique<panel::SoundLoader>(resources, panel::soundLibraryFiles()), app.menu(),
+        resources);
     app.Event_Open();
     window.Event_Open();
     window.show();

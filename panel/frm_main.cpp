@@ -1,7 +1,7 @@
 #include "frm_main.h"
 
 #include "menu_binding.h"
-#include "sound_player.h"
+#include "sound_loader.h"
 #include "state.h"
 
 #include <QCloseEvent>
@@ -18,7 +18,8 @@ panel::frmMain* mainWindow = nullptr;
 
 panel::frmMain& frmMain() {
     if (!mainWindow)
-        new panel::frmMain(std::make_unique<panel::SoundPlayer>(panel::resourceFolder()),
+        new panel::frmMain(std::make_unique<panel::SoundLoader>(panel::resourceFolder(),
+                                                                panel::soundLibraryFiles()),
                            new QMenuBar, panel::resourceFolder());
     return *mainWindow;
 }

@@ -1,6 +1,7 @@
 #include "sound_player.h"
 
 #include "mp3_decoder.h"
+#include "sound_library.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -80,3 +81,7 @@ SoundPlayer::Sound* SoundPlayer::sound(int32_t t) {
 }
 
 } // namespace panel
+
+panel::SoundOutput* pelmora_make_sound_player(const QString& resourceFolder) {
+    return new panel::SoundPlayer(resourceFolder);
+}

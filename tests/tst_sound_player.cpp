@@ -1,4 +1,5 @@
 #include "mp3_decoder.h"
+#include "sound_loader.h"
 #include "sound_player.h"
 
 #include <QFile>
@@ -25,6 +26,8 @@ private slots:
     void undecodableGivesNothing();
     void playNeverFails_data();
     void playNeverFails();
+    void loaderFindsLibrary_data();
+    void loaderFindsLibrary();
 
 private:
     // Makes name.mp3 in the temporary folder: a 440 Hz tone of the given
@@ -188,6 +191,30 @@ void TestSoundPlayer::playNeverFails() {
         for (const char* name : {"sound0.mp3", "sound1.mp3", "sound2.mp3", "sound3.mp3"})
             QVERIFY(QFile::remove(path(name)));
     }
+}
+
+void TestSoundPlayer::loaderFindsLibrary_data() {
+    QTest::addColumn<QStringList>("libraries");
+    QTest::addColumn<bool>("loads");
+
+    const QString built = QStringLiteral(PELMORA_SOUND_LIBRARY_PATH);
+    QTest::newRow("the built library") << QStringList{built} << true;
+    QTest::newRow("missing, then the built one") << QStringList{path("nowhere.so"), built} << true;
+    QTest::newRow("no library") << QStringList{path("nowhere.so")} << false;
+    QTest::newRow("not a library") << QStringList{path("fake.so")} << false;
+    QTest::newRow("none listed") << QStringList{} << false;
+}
+
+void TestSoundPlayer::loaderFindsLibrary() {
+    QFETCH(QStringList, libraries);
+    QFETCH(bool, loads);
+    writeFile("fake.so", "not a library");
+
+    panel::SoundLoader loader(dir_.path(), libraries);
+    QVERIFY(!loader.loaded());
+    for (const int32_t t : {0, 1, 3, 4, -1})
+        loader.play(t);
+    QCOMPARE(loader.loaded(), loads);
 }
 
 QTEST_MAIN(TestSoundPlayer)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sound_output.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace panel {
+
+// Plays through the sound player of its own library, loaded at the first
+// request: the audio stack it brings (Qt Multimedia, the sound server's
+// client, the MP3 decoder) then costs start-up neither time nor memory.
+// Without the library every request is silent.
+class SoundLoader final : public SoundOutput {
+public:
+    // The library is the first of libraryFiles that loads; resourceFolder
+    // is where the player finds its sounds.
+    SoundLoader(QString resourceFolder, QStringList libraryFiles);
+    ~SoundLoader() override;
+
+    void play(int32_t t) override;
+    // Whether a request found the library and made its player.
+    bool loaded() const { return player_ != nullptr; }
+
+private:
+    void load();
+
+    QString resourceFolder_;
+    QStringList libraryFiles_;
+    bool tried_ = false;
+    std::unique_ptr<SoundOutput> player_;
+};
+
+// The application's sound library: beside the executable, else the
+// installed ../lib/pelmora.
+QStringList soundLibraryFiles();
+
+} // namespace panel
