@@ -1,7 +1,9 @@
 #!/bin/sh
 # Start-up of the application against a bare Qt window of the same size:
 # the time from launch until the window is mapped, and the peak memory once
-# it is idle, each the median of RUNS starts on a private X server.
+# it is idle, each the median of RUNS starts on a private X server. The same
+# window with a menu bar and one line of text is measured alongside, to show
+# what any window with text pays before the application's own work.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -eu
 BUILD=${1:-build}
@@ -49,13 +51,19 @@ run() {
 
 # Alternate the two so that both see the same machine load.
 run "$BUILD/bench/bare_window" "Bare window" bare
+run "$BUILD/bench/text_window" "Text window" text
 run "$BUILD/app/pelmora" "Pelmora - Untitled" app
 run "$BUILD/bench/bare_window" "Bare window" bare2
 cat "$XDG_RUNTIME_DIR/bare2" >>"$XDG_RUNTIME_DIR/bare"
 
 bare_ms=$(cut -d' ' -f1 "$XDG_RUNTIME_DIR/bare" | median)
 bare_kb=$(cut -d' ' -f2 "$XDG_RUNTIME_DIR/bare" | median)
+text_ms=$(cut -d' ' -f1 "$XDG_RUNTIME_DIR/text" | median)
+text_kb=$(cut -d' ' -f2 "$XDG_RUNTIME_DIR/text" | median)
 app_ms=$(cut -d' ' -f1 "$XDG_RUNTIME_DIR/app" | median)
 app_kb=$(cut -d' ' -f2 "$XDG_RUNTIME_DIR/app" | median)
 echo "start-up to window mapped: bare ${bare_ms} ms, Pelmora ${app_ms} ms, ratio $(echo "scale=2; $app_ms / $bare_ms" | bc)"
 echo "peak memory when idle:     bare ${bare_kb} kB, Pelmora ${app_kb} kB, ratio $(echo "scale=2; $app_kb / $bare_kb" | bc)"
+echo "against a window with a menu bar and a line of text (${text_ms} ms, ${text_kb} kB):" \
+    "time ratio $(echo "scale=2; $app_ms / $text_ms" | bc)," \
+    "memory ratio $(echo "scale=2; $app_kb / $text_kb" | bc)"
