@@ -77,6 +77,7 @@ private slots:
     void readsAsQtDoes();
     void damagedGivesNull_data();
     void damagedGivesNull();
+    void survivesEveryCutAndFlip();
 
 private:
     QTemporaryDir dir_;
@@ -137,6 +138,36 @@ void TestGifReader::damagedGivesNull() {
     file.close();
     QVERIFY(panel::readGif(path).isNull());
     QVERIFY(panel::readGif(dir_.filePath(QStringLiteral("missing.gif"))).isNull());
+}
+
+// Any cut before the picture's data is complete gives nothing; any changed
+// byte gives nothing or an indexed picture, never a crash.
+void TestGifReader::survivesEveryCutAndFlip() {
+    const QString written = dir_.filePath(QStringLiteral("small.gif"));
+    QVERIFY(writeGif(written, {11, 9, true, 3}));
+    QFile source(written);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray whole = source.readAll();
+    const QString path = dir_.filePath(QStringLiteral("changed.gif"));
+    const auto read = [&path](const QByteArray& bytes) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes) != bytes.size())
+            return QImage();
+        file.close();
+        return panel::readGif(path);
+    };
+    QVERIFY(!read(whole).isNull());
+    for (qsizetype cut = 0; cut < whole.size() - 1; ++cut)
+        QVERIFY2(read(whole.left(cut)).isNull(), qPrintable(QString::number(cut)));
+    for (qsizetype at = 0; at < whole.size(); ++at) {
+        for (const char value : {char(0), char(0x0f), char(0x80), char(0xff)}) {
+            QByteArray changed = whole;
+            changed[at] = value;
+            const QImage image = read(changed);
+            QVERIFY(image.isNull() || image.format() == QImage::Format_Indexed8);
+        }
+    }
 }
 
 QTEST_MAIN(TestGifReader)
