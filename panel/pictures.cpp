@@ -53,7 +53,10 @@ QPixmap Pictures::load(const QString& file, bool transparent) {
         return QPixmap();
     if (transparent)
         image = whiteTransparent(std::move(image));
-    const QPixmap picture = QPixmap::fromImage(std::move(image));
+    // Kept as the file holds it, one byte a pixel: painting looks colours up
+    // as it goes, and the backdrop takes a quarter of the memory it would
+    // as 32-bit pixels.
+    const QPixmap picture = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     cache_.insert(file, picture);
     return picture;
 }
