@@ -1,6 +1,7 @@
 #include "menu_binding.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <QPointer>
 
@@ -32,8 +33,15 @@ public:
     std::function<void()> appHandler;
 
 private:
+    // With no active window at all (a desktop without a window manager), a
+    // choice can only have come from the main window's own menu bar.
+    bool windowServes() const {
+        return windowHandler && window &&
+               (window->isActiveWindow() || QApplication::activeWindow() == nullptr);
+    }
+
     void run() {
-        if (windowHandler && window && window->isActiveWindow())
+        if (windowServes())
             windowHandler();
         else if (appHandler)
             appHandler();

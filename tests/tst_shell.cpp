@@ -25,6 +25,7 @@ private slots:
     void items();
     void editSeparator();
     void windowHandlerRunsOnce();
+    void windowHandlerRunsWithoutActiveWindow();
     void aboutBox();
     void aboutBoxClosesOnReturn();
     void helpNotice();
@@ -153,6 +154,16 @@ void TestShell::windowHandlerRunsOnce() {
     QVERIFY(!soundItem->isChecked());
     soundItem->trigger();
     QVERIFY(soundItem->isChecked());
+}
+
+void TestShell::windowHandlerRunsWithoutActiveWindow() {
+    QApplication::setActiveWindow(nullptr);
+    QAction* soundItem = item("mnuOptionsSound");
+    soundItem->trigger();
+    QVERIFY(!soundItem->isChecked());
+    soundItem->trigger();
+    QVERIFY(soundItem->isChecked());
+    QApplication::setActiveWindow(window.get());
 }
 
 void TestShell::aboutBox() {
