@@ -1,5 +1,6 @@
 #include "document_files.h"
 #include "file_dialogs.h"
+#include "widget_benchmarks.h"
 
 #include <QApplication>
 #include <QFile>
@@ -85,11 +86,5 @@ BENCHMARK(BM_SaveUnchangedFile)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -5,6 +5,7 @@
 #include "app.h"
 #include "frm_main.h"
 #include "menu.h"
+#include "widget_benchmarks.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -107,14 +108,11 @@ BENCHMARK(MenuOpensDuringRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    App app(argc, argv);
-    app.bindMenuHandlers();
-    application = &app;
-    RunningWindow run;
-    running = &run;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks<App>(argc, argv, [](App& app, auto run) {
+        app.bindMenuHandlers();
+        application = &app;
+        RunningWindow window;
+        running = &window;
+        return run();
+    });
 }

@@ -2,6 +2,7 @@
 // highlight and bullet updates, and a run on the timer at a 1 ms delay.
 #include "frm_main.h"
 #include "interpreter.h"
+#include "widget_benchmarks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -79,10 +80,5 @@ BENCHMARK(BM_RunAtOneMillisecond)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }
