@@ -12,25 +12,44 @@ bool isMarker(QStringView token) {
     return token == LineEndMarker || token == EndOfTextMarker;
 }
 
-// The token list read front to back; reading past its end keeps answering
-// the end-of-text marker.
-class Reader {
+// The text's words and line ends, split as they are read: a word, or the
+// line-end marker for each carriage return and line feed, and after the last
+// of them the end-of-text marker, for good.
+class Tokens {
 public:
-    explicit Reader(const std::vector<QStringView>& tokens) : tokens_(tokens) {}
-    QStringView peek() const { return i_ < tokens_.size() ? tokens_[i_] : EndOfTextMarker; }
+    explicit Tokens(QStringView text) : text_(text) { advance(); }
+    QStringView peek() const { return current_; }
     QStringView take() {
-        QStringView t = peek();
-        ++i_;
+        const QStringView t = current_;
+        advance();
         return t;
     }
     void skipComment() {
-        while (!isMarker(peek()))
-            ++i_;
+        while (!isMarker(current_))
+            advance();
     }
 
 private:
-    const std::vector<QStringView>& tokens_;
-    size_t i_ = 0;
+    void advance() {
+        const qsizetype n = text_.size();
+        while (k_ < n && text_[k_] == Blank)
+            ++k_;
+        if (k_ >= n) {
+            current_ = EndOfTextMarker;
+        } else if (isNewline(text_[k_])) {
+            ++k_;
+            current_ = LineEndMarker;
+        } else {
+            const qsizetype start = k_;
+            while (k_ < n && text_[k_] != Blank && !isNewline(text_[k_]))
+                ++k_;
+            current_ = text_.mid(start, k_ - start);
+        }
+    }
+
+    QStringView text_;
+    qsizetype k_ = 0;
+    QStringView current_;
 };
 
 error fault(int32_t code, int32_t line) {
@@ -113,33 +132,10 @@ QString getError(int32_t number) {
     }
 }
 
-std::vector<QStringView> splitTokens(QStringView text) {
-    std::vector<QStringView> tokens;
-    tokens.reserve(static_cast<size_t>(text.size() / 4) + 1);
-    qsizetype k = 0;
-    const qsizetype n = text.size();
-    while (k < n) {
-        while (k < n && text[k] == Blank)
-            ++k;
-        const qsizetype start = k;
-        while (k < n && text[k] != Blank && !isNewline(text[k]))
-            ++k;
-        if (k > start)
-            tokens.push_back(text.mid(start, k - start));
-        if (k < n && isNewline(text[k])) {
-            ++k;
-            tokens.push_back(LineEndMarker);
-        }
-    }
-    tokens.push_back(EndOfTextMarker);
-    return tokens;
-}
-
 error ParseString(pelmora::State& s, QStringView text) {
     for (Instruction& slot : s.Program)
         slot.OpCode = opcode::Empty;
-    const std::vector<QStringView> tokens = splitTokens(text);
-    Reader in(tokens);
+    Tokens in(text);
     int32_t n = 0;
     for (;;) {
         if (in.peek() == EndOfTextMarker)

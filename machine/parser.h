@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringView>
-#include <vector>
 
 namespace parser {
 
@@ -22,10 +21,6 @@ int32_t Character2Digit(QChar c);
 // The word's value, or -1 when it is no number or too large for 32 bits.
 int32_t String2Num(QStringView word);
 QString getError(int32_t number);
-
-// Splits the text into words, line-end markers and a final end-of-text
-// marker. The views point into text.
-std::vector<QStringView> splitTokens(QStringView text);
 
 // Clears the program store and fills it from the text.
 error ParseString(pelmora::State& s, QStringView text);
