@@ -11,7 +11,7 @@
 namespace {
 
 // A GIF written by giflib for the cases the artwork does not use.
-struct GifSpec {
+struct GifLayout {
     int width = 0;
     int height = 0;
     bool interlaced = false;
@@ -19,7 +19,7 @@ struct GifSpec {
 };
 
 // Pixel (x, y) has colour (x + 3y) mod 8 of an eight-colour table.
-bool writeGif(const QString& path, const GifSpec& spec) {
+bool writeGif(const QString& path, const GifLayout& layout) {
     std::vector<GifColorType> colours;
     for (int i = 0; i < 8; ++i)
         colours.push_back(
@@ -32,30 +32,30 @@ bool writeGif(const QString& path, const GifSpec& spec) {
         return false;
     }
     EGifSetGifVersion(gif, true);
-    bool ok = EGifPutScreenDesc(gif, spec.width, spec.height, 3, 0, map) == GIF_OK;
-    if (ok && spec.transparent != NO_TRANSPARENT_COLOR) {
+    bool ok = EGifPutScreenDesc(gif, layout.width, layout.height, 3, 0, map) == GIF_OK;
+    if (ok && layout.transparent != NO_TRANSPARENT_COLOR) {
         GraphicsControlBlock control{};
-        control.TransparentColor = spec.transparent;
+        control.TransparentColor = layout.transparent;
         GifByteType bytes[4];
         const size_t length = EGifGCBToExtension(&control, bytes);
         ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), bytes) == GIF_OK;
     }
     ok = ok &&
-         EGifPutImageDesc(gif, 0, 0, spec.width, spec.height, spec.interlaced, nullptr) == GIF_OK;
+         EGifPutImageDesc(gif, 0, 0, layout.width, layout.height, layout.interlaced, nullptr) == GIF_OK;
     std::vector<int> rows;
-    if (spec.interlaced) {
+    if (layout.interlaced) {
         for (const auto& [first, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
-            for (int y = first; y < spec.height; y += step)
+            for (int y = first; y < layout.height; y += step)
                 rows.push_back(y);
     } else {
-        for (int y = 0; y < spec.height; ++y)
+        for (int y = 0; y < layout.height; ++y)
             rows.push_back(y);
     }
-    std::vector<GifPixelType> line(size_t(spec.width));
+    std::vector<GifPixelType> line(size_t(layout.width));
     for (const int y : rows) {
-        for (int x = 0; x < spec.width; ++x)
+        for (int x = 0; x < layout.width; ++x)
             line[size_t(x)] = GifPixelType((x + 3 * y) % 8);
-        ok = ok && EGifPutLine(gif, line.data(), spec.width) == GIF_OK;
+        ok = ok && EGifPutLine(gif, line.data(), layout.width) == GIF_OK;
     }
     GifFreeMapObject(map);
     return EGifCloseFile(gif, &error) == GIF_OK && ok;
@@ -92,15 +92,15 @@ void TestGifReader::readsAsQtDoes_data() {
     for (const QString& file : resources.entryList({QStringLiteral("*.gif")}, QDir::Files))
         QTest::newRow(qPrintable(file)) << resources.filePath(file);
 
-    const std::pair<const char*, GifSpec> written[] = {
+    const std::pair<const char*, GifLayout> written[] = {
         {"plain", {13, 7, false, NO_TRANSPARENT_COLOR}},
         {"interlaced", {10, 21, true, NO_TRANSPARENT_COLOR}},
         {"transparent colour", {9, 9, false, 5}},
         {"one pixel", {1, 1, false, NO_TRANSPARENT_COLOR}},
     };
-    for (const auto& [name, spec] : written) {
+    for (const auto& [name, layout] : written) {
         const QString path = dir_.filePath(QString::fromLatin1(name) + ".gif");
-        QVERIFY(writeGif(path, spec));
+        QVERIFY(writeGif(path, layout));
         QTest::newRow(name) << path;
     }
 }
