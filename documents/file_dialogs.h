@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_types.h"
+
 #include <QString>
 
 class QWidget;
@@ -25,6 +27,9 @@ public:
     QString getOpenFileName(QWidget* parent, const QString& folder) override;
     QString getSaveFileName(QWidget* parent, const QString& folder,
                             const QString& suggestedName) override;
+
+private:
+    FileTypes types_;
 };
 
 } // namespace documents
