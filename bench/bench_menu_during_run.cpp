@@ -5,6 +5,7 @@
 #include "app.h"
 #include "frm_main.h"
 #include "menu.h"
+#include "silent_sound.h"
 #include "widget_benchmarks.h"
 
 #include <QAction>
@@ -15,11 +16,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class Silent : public panel::SoundOutput {
-public:
-    void play(int32_t) override {}
-};
 
 App* application = nullptr;
 

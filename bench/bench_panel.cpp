@@ -2,6 +2,7 @@
 // highlight and bullet updates, and a run on the timer at a 1 ms delay.
 #include "frm_main.h"
 #include "interpreter.h"
+#include "silent_sound.h"
 #include "widget_benchmarks.h"
 
 #include <QApplication>
@@ -11,11 +12,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class Silent : public panel::SoundOutput {
-public:
-    void play(int32_t) override {}
-};
 
 // Twenty lines that loop forever: each step moves the highlight and changes
 // a register's bullets, and the jump back scrolls the listing.

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "parser.h"
 #include "state.h"
 
 namespace cli {
@@ -8,17 +9,8 @@ namespace {
 
 constexpr int64_t MaxStepsLimit = 1000000000000000000LL;
 
-bool isDecimal(const QString& s) {
-    if (s.isEmpty())
-        return false;
-    for (QChar c : s)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 std::optional<int64_t> readCount(const QString& s, int64_t max) {
-    if (!isDecimal(s) || s.size() > 19)
+    if (s.isEmpty() || !parser::ValidNumber(s) || s.size() > 19)
         return std::nullopt;
     bool ok = false;
     const qlonglong value = s.toLongLong(&ok);

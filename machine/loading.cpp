@@ -5,6 +5,8 @@
 
 namespace pelmora {
 
+namespace {
+
 QString parseFaultText(const error& e) {
     return QStringLiteral("(Line %1) Error: %2")
         .arg(e.line + 1)
@@ -14,6 +16,8 @@ QString parseFaultText(const error& e) {
 QString verifyFaultText(const error& e) {
     return QStringLiteral("Error: ") + parser::getError(e.error_code);
 }
+
+} // namespace
 
 bool loadProgram(Machine& m, Display& d) {
     const QString text = d.programText();

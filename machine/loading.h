@@ -9,8 +9,4 @@ namespace pelmora {
 // line (a parse fault also selects its line of the pane); answers success.
 bool loadProgram(Machine& m, Display& d);
 
-// The status line's text for a fault of the given load stage.
-QString parseFaultText(const error& e);
-QString verifyFaultText(const error& e);
-
 } // namespace pelmora

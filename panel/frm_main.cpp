@@ -17,10 +17,12 @@ panel::frmMain* mainWindow = nullptr;
 }
 
 panel::frmMain& frmMain() {
-    if (!mainWindow)
-        new panel::frmMain(std::make_unique<panel::SoundLoader>(panel::resourceFolder(),
-                                                                panel::soundLibraryFiles()),
-                           new QMenuBar, panel::resourceFolder());
+    if (!mainWindow) {
+        const QString resources = panel::resourceFolder();
+        new panel::frmMain(
+            std::make_unique<panel::SoundLoader>(resources, panel::soundLibraryFiles()),
+            new QMenuBar, resources);
+    }
     return *mainWindow;
 }
 

@@ -1,5 +1,7 @@
 #include "frm_speed.h"
 
+#include "parser.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,13 +12,9 @@ namespace panel {
 
 namespace {
 
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 // The position of the first character at or after from that is no digit.
 qsizetype skipDigits(QStringView text, qsizetype from) {
-    while (from < text.size() && isDigit(text[from]))
+    while (from < text.size() && parser::ValidDigit(text[from]))
         ++from;
     return from;
 }

@@ -2,13 +2,13 @@
 #include "frm_about.h"
 #include "frm_main.h"
 #include "menu.h"
+#include "modal_answers.h"
 #include "panel_fixture.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 // The application shell: the menu bar, the dispatch of its items, the About
 // box and the help notice.
@@ -33,19 +33,9 @@ private slots:
 private:
     App& app() { return *static_cast<App*>(QCoreApplication::instance()); }
     QAction* item(const char* name) { return app().menu()->item(QString::fromLatin1(name)); }
-    // Answers the next modal window with fn once it is shown.
-    template <typename Fn> void answerModal(Fn fn);
-
     CountingSound* sound = nullptr;
     std::unique_ptr<panel::frmMain> window;
 };
-
-template <typename Fn> void TestShell::answerModal(Fn fn) {
-    QTimer::singleShot(0, this, [fn] {
-        QTRY_VERIFY(QApplication::activeModalWidget());
-        fn(QApplication::activeModalWidget());
-    });
-}
 
 void TestShell::initTestCase() {
     app().bindMenuHandlers();
