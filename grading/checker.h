@@ -1,0 +1,23 @@
+#pragma once
+
+#include "results.h"
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace grading {
+
+struct CheckedClass {
+    std::optional<Results> results;
+    QString invalid; // why the exercise cannot be used, when results is empty
+};
+
+// Runs the model solution on every case, then every submission file on
+// every case, spread over `threads` threads; the results do not depend on
+// their number. progress(done, total) is called now and then on the calling
+// thread while runs go on.
+CheckedClass checkClass(const Exercise& ex, const QStringList& submissions, int threads,
+                        const std::function<void(int64_t, int64_t)>& progress = {});
+
+} // namespace grading

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "state.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace grading {
+
+using Registers = std::array<int32_t, pelmora::RegisterCount>;
+
+// A set of registers, bit r for register r.
+using RegisterMask = uint16_t;
+
+constexpr RegisterMask maskOf(int32_t r) {
+    return static_cast<RegisterMask>(1u << r);
+}
+
+// One case a teacher wrote out: the registers at the start and, optionally,
+// what some of them must hold at END.
+struct ExplicitCase {
+    Registers start{};
+    RegisterMask expected = 0; // registers the teacher gave a value for
+    Registers expect{};
+};
+
+// An exercise as the teacher's file describes it, checked and complete.
+struct Exercise {
+    QString file; // the exercise file, as named on the command line
+    QString title;
+    QString task;         // what students read
+    QString solutionName; // the model solution's file, or the exercise file when inline
+    QString solutionText;
+    std::vector<int32_t> inputs;                                     // input registers, ascending
+    std::array<std::vector<int32_t>, pelmora::RegisterCount> values; // per input register
+    Registers start{};         // every register's value before a case
+    RegisterMask compared = 0; // registers compared at END
+    int64_t maxSteps = 100000;
+    double points = 1;
+    std::vector<ExplicitCase> cases;
+};
+
+} // namespace grading

@@ -1,0 +1,347 @@
+#include "exercise_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <toml++/toml.h>
+
+namespace grading {
+
+namespace {
+
+// Exercises larger than this are refused rather than run for hours.
+constexpr int64_t MaxCases = int64_t{1} << 20;
+constexpr int64_t MaxStepsLimit = 1000000000;
+
+// A fault found while reading; thrown inside this file only, caught at its entry.
+struct Fault {
+    toml::source_position at;
+    QString message;
+};
+
+[[noreturn]] void fail(const toml::source_region& where, const QString& message) {
+    throw Fault{where.begin, message};
+}
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QString quoted(std::string_view s) {
+    return u'\'' + text(s) + u'\'';
+}
+
+// "r0" to "r9".
+int32_t registerOfKey(const toml::key& k, const QString& where) {
+    const std::string_view s = k.str();
+    if (s.size() != 2 || s[0] != 'r' || s[1] < '0' || s[1] > '9')
+        fail(k.source(),
+             QStringLiteral("%1: %2 is not a register (r0 to r9)").arg(where, quoted(s)));
+    return s[1] - '0';
+}
+
+int64_t integerIn(const toml::node& n, const QString& what, int64_t low, int64_t high) {
+    const auto* v = n.as_integer();
+    if (!v)
+        fail(n.source(), QStringLiteral("%1 must be a whole number").arg(what));
+    const int64_t value = v->get();
+    if (value < low || value > high)
+        fail(n.source(), QStringLiteral("%1 must be from %2 to %3, not %4")
+                             .arg(what)
+                             .arg(low)
+                             .arg(high)
+                             .arg(value));
+    return value;
+}
+
+QString textOf(const toml::node& n, const QString& what) {
+    const auto* v = n.as_string();
+    if (!v)
+        fail(n.source(), QStringLiteral("%1 must be text in quotes").arg(what));
+    return text(v->get());
+}
+
+const toml::array& arrayOf(const toml::node& n, const QString& what) {
+    const auto* a = n.as_array();
+    if (!a)
+        fail(n.source(), QStringLiteral("%1 must be a list in brackets").arg(what));
+    return *a;
+}
+
+const toml::table& tableOf(const toml::node& n, const QString& what) {
+    const auto* t = n.as_table();
+    if (!t)
+        fail(n.source(), QStringLiteral("%1 must be a table").arg(what));
+    return *t;
+}
+
+void onlyKeys(const toml::table& t, std::initializer_list<std::string_view> allowed,
+              const QString& where) {
+    for (auto&& [k, v] : t) {
+        if (std::find(allowed.begin(), allowed.end(), k.str()) == allowed.end())
+            fail(k.source(),
+                 where.isEmpty()
+                     ? QStringLiteral("unknown key %1").arg(quoted(k.str()))
+                     : QStringLiteral("unknown key %1 in %2").arg(quoted(k.str()), where));
+    }
+}
+
+// Distinct whole numbers from low to high, in ascending order.
+std::vector<int32_t> distinctNumbers(const toml::array& a, const QString& what, int32_t low,
+                                     int32_t high) {
+    std::vector<int32_t> out;
+    for (const toml::node& n : a) {
+        const auto v = static_cast<int32_t>(integerIn(n, what, low, high));
+        if (std::find(out.begin(), out.end(), v) != out.end())
+            fail(n.source(), QStringLiteral("%1: %2 is given twice").arg(what).arg(v));
+        out.push_back(v);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class Reader {
+public:
+    Reader(const toml::table& root, Exercise& ex, const QString& base)
+        : root_(root), ex_(ex), base_(base) {}
+
+    void read() {
+        onlyKeys(root_,
+                 {"title", "task", "solution", "solution_text", "inputs", "values", "start",
+                  "compare", "max_steps", "points", "case"},
+                 {});
+        ex_.title = textOf(required("title"), QStringLiteral("'title'"));
+        ex_.task = textOf(required("task"), QStringLiteral("'task'"));
+        readSolution();
+        if (const toml::node* n = root_.get("inputs"))
+            ex_.inputs = distinctNumbers(arrayOf(*n, QStringLiteral("'inputs'")),
+                                         QStringLiteral("an input register"), 0, 9);
+        for (int32_t r : ex_.inputs)
+            ex_.values[r] = allValues();
+        if (const toml::node* n = root_.get("values"))
+            readValues(tableOf(*n, QStringLiteral("'values'")));
+        if (const toml::node* n = root_.get("start"))
+            readStart(tableOf(*n, QStringLiteral("'start'")));
+        readCompared(required("compare"));
+        if (const toml::node* n = root_.get("max_steps"))
+            ex_.maxSteps = integerIn(*n, QStringLiteral("'max_steps'"), 1, MaxStepsLimit);
+        if (const toml::node* n = root_.get("points"))
+            readPoints(*n);
+        if (const toml::node* n = root_.get("case"))
+            readCases(*n);
+        checkSize();
+    }
+
+private:
+    const toml::node& required(std::string_view key) {
+        const toml::node* n = root_.get(key);
+        if (!n)
+            fail(root_.source(), QStringLiteral("missing key %1").arg(quoted(key)));
+        return *n;
+    }
+
+    static std::vector<int32_t> allValues() {
+        std::vector<int32_t> v(pelmora::RegisterMax + 1);
+        for (int32_t i = 0; i <= pelmora::RegisterMax; ++i)
+            v[size_t(i)] = i;
+        return v;
+    }
+
+    bool isInput(int32_t r) const {
+        return std::find(ex_.inputs.begin(), ex_.inputs.end(), r) != ex_.inputs.end();
+    }
+
+    void readSolution() {
+        const toml::node* file = root_.get("solution");
+        const toml::node* inline_ = root_.get("solution_text");
+        if (file && inline_)
+            fail(inline_->source(),
+                 QStringLiteral("give either 'solution' (a file) or 'solution_text', not both"));
+        if (inline_) {
+            ex_.solutionText = textOf(*inline_, QStringLiteral("'solution_text'"));
+            ex_.solutionName = ex_.file;
+            return;
+        }
+        if (!file)
+            fail(root_.source(), QStringLiteral("missing model solution: give 'solution' (a .plm "
+                                                "file beside the exercise) or 'solution_text'"));
+        const QString name = textOf(*file, QStringLiteral("'solution'"));
+        ex_.solutionName = QDir::cleanPath(QDir(base_).filePath(name));
+        QFile f(ex_.solutionName);
+        if (name.isEmpty() || QFileInfo(ex_.solutionName).isDir() || !f.open(QIODevice::ReadOnly))
+            fail(file->source(), QStringLiteral("cannot read the solution %1: %2")
+                                     .arg(ex_.solutionName, f.error() == QFileDevice::NoError
+                                                                ? QStringLiteral("not a file")
+                                                                : f.errorString()));
+        ex_.solutionText = QString::fromUtf8(f.readAll());
+    }
+
+    void readValues(const toml::table& t) {
+        for (auto&& [k, v] : t) {
+            const int32_t r = registerOfKey(k, QStringLiteral("'values'"));
+            if (!isInput(r))
+                fail(k.source(),
+                     QStringLiteral("'values': register %1 is not one of the 'inputs'").arg(r));
+            ex_.values[r] = valuesOf(v, QStringLiteral("'values.r%1'").arg(r));
+        }
+    }
+
+    // [1, 3, 5] or { from = 0, to = 7 }.
+    static std::vector<int32_t> valuesOf(const toml::node& n, const QString& what) {
+        if (const auto* t = n.as_table()) {
+            onlyKeys(*t, {"from", "to"}, what);
+            const toml::node* from = t->get("from");
+            const toml::node* to = t->get("to");
+            if (!from || !to)
+                fail(n.source(), QStringLiteral("%1 needs both 'from' and 'to'").arg(what));
+            const int64_t low = integerIn(*from, what + QStringLiteral(".from"), 0, 15);
+            const int64_t high = integerIn(*to, what + QStringLiteral(".to"), low, 15);
+            std::vector<int32_t> out;
+            for (int64_t i = low; i <= high; ++i)
+                out.push_back(int32_t(i));
+            return out;
+        }
+        if (!n.as_array())
+            fail(n.source(),
+                 QStringLiteral("%1 must be a list of values or { from = A, to = B }").arg(what));
+        auto out = distinctNumbers(*n.as_array(), what, 0, pelmora::RegisterMax);
+        if (out.empty())
+            fail(n.source(), QStringLiteral("%1 needs at least one value").arg(what));
+        return out;
+    }
+
+    void readStart(const toml::table& t) {
+        for (auto&& [k, v] : t) {
+            const int32_t r = registerOfKey(k, QStringLiteral("'start'"));
+            if (isInput(r))
+                fail(k.source(), QStringLiteral("'start': register %1 is an input; its values "
+                                                "come from 'inputs' and 'values'")
+                                     .arg(r));
+            ex_.start[r] = int32_t(integerIn(v, QStringLiteral("'start.r%1'").arg(r), 0, 15));
+        }
+    }
+
+    void readCompared(const toml::node& n) {
+        const auto regs = distinctNumbers(arrayOf(n, QStringLiteral("'compare'")),
+                                          QStringLiteral("a compared register"), 0, 9);
+        if (regs.empty())
+            fail(n.source(), QStringLiteral("'compare' needs at least one register"));
+        for (int32_t r : regs)
+            ex_.compared |= maskOf(r);
+    }
+
+    void readPoints(const toml::node& n) {
+        double p = 0;
+        if (const auto* i = n.as_integer())
+            p = double(i->get());
+        else if (const auto* f = n.as_floating_point())
+            p = f->get();
+        else
+            fail(n.source(), QStringLiteral("'points' must be a number"));
+        if (!(p >= 0 && p <= 1e6))
+            fail(n.source(), QStringLiteral("'points' must be from 0 to 1000000"));
+        ex_.points = p;
+    }
+
+    void readCases(const toml::node& n) {
+        const auto& list = arrayOf(n, QStringLiteral("'case'"));
+        for (const toml::node& c : list)
+            ex_.cases.push_back(caseOf(tableOf(c, QStringLiteral("a [[case]]"))));
+    }
+
+    ExplicitCase caseOf(const toml::table& t) {
+        onlyKeys(t, {"registers", "expect"}, QStringLiteral("[[case]]"));
+        ExplicitCase c;
+        c.start = ex_.start;
+        const toml::node* regs = t.get("registers");
+        if (!regs)
+            fail(t.source(), QStringLiteral("a [[case]] needs 'registers'"));
+        const auto& values = arrayOf(*regs, QStringLiteral("'registers'"));
+        if (values.size() > size_t(pelmora::RegisterCount))
+            fail(regs->source(), QStringLiteral("'registers' holds at most 10 values"));
+        const int32_t needed = ex_.inputs.empty() ? 0 : ex_.inputs.back() + 1;
+        if (int64_t(values.size()) < needed)
+            fail(regs->source(),
+                 QStringLiteral("'registers' must give every input register, up to register %1")
+                     .arg(needed - 1));
+        for (size_t r = 0; r < values.size(); ++r)
+            c.start[r] = int32_t(integerIn(values[r], QStringLiteral("a register value"), 0, 15));
+        if (const toml::node* e = t.get("expect"))
+            readExpect(tableOf(*e, QStringLiteral("'expect'")), c);
+        return c;
+    }
+
+    static void readExpect(const toml::table& t, ExplicitCase& c) {
+        for (auto&& [k, v] : t) {
+            const int32_t r = registerOfKey(k, QStringLiteral("'expect'"));
+            c.expected |= maskOf(r);
+            c.expect[r] = int32_t(integerIn(v, QStringLiteral("'expect.r%1'").arg(r), 0, 15));
+        }
+        if (c.expected == 0)
+            fail(t.source(), QStringLiteral("'expect' needs at least one register"));
+    }
+
+    void checkSize() {
+        int64_t cases = 1;
+        for (int32_t r : ex_.inputs) {
+            cases *= int64_t(ex_.values[r].size());
+            if (cases > MaxCases)
+                fail(root_.get("inputs")->source(),
+                     QStringLiteral("the inputs give more than %1 cases; narrow them in 'values'")
+                         .arg(MaxCases));
+        }
+    }
+
+    const toml::table& root_;
+    Exercise& ex_;
+    QString base_;
+};
+
+} // namespace
+
+QString ExerciseFault::text() const {
+    if (line <= 0)
+        return file + QStringLiteral(": ") + message;
+    return QStringLiteral("%1:%2:%3: %4").arg(file).arg(line).arg(column).arg(message);
+}
+
+ReadExercise readExerciseText(const QString& path, const QByteArray& bytes, const QString& base) {
+    ReadExercise out;
+    out.fault.file = path;
+    Exercise ex;
+    ex.file = path;
+    try {
+        const toml::table root =
+            toml::parse(std::string_view(bytes.constData(), size_t(bytes.size())));
+        Reader(root, ex, base).read();
+    } catch (const toml::parse_error& e) {
+        out.fault.line = e.source().begin.line;
+        out.fault.column = e.source().begin.column;
+        out.fault.message = text(e.description());
+        return out;
+    } catch (const Fault& f) {
+        out.fault.line = f.at.line;
+        out.fault.column = f.at.column;
+        out.fault.message = f.message;
+        return out;
+    }
+    out.exercise = std::move(ex);
+    return out;
+}
+
+ReadExercise readExercise(const QString& path) {
+    QFile f(path);
+    if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)) {
+        ReadExercise out;
+        out.fault.file = path;
+        out.fault.unreadable = true;
+        out.fault.message = QFileInfo(path).isDir()
+                                ? QStringLiteral("cannot read: is a folder")
+                                : QStringLiteral("cannot read: ") + f.errorString();
+        return out;
+    }
+    return readExerciseText(path, f.readAll(), QFileInfo(path).path());
+}
+
+} // namespace grading

@@ -1,0 +1,41 @@
+#include "parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace grading {
+
+void parallelFor(int64_t count, int threads, const std::function<void(int64_t)>& work,
+                 const std::function<void()>& tick) {
+    std::atomic<int64_t> next{0};
+    std::mutex mutex;
+    std::condition_variable done;
+    int running = int(std::clamp<int64_t>(count, 0, std::max(threads, 1)));
+    std::vector<std::jthread> pool;
+    for (int t = running; t > 0; --t)
+        pool.emplace_back([&] {
+            for (int64_t i = next++; i < count; i = next++)
+                work(i);
+            std::lock_guard lock(mutex);
+            if (--running == 0)
+                done.notify_one();
+        });
+    std::unique_lock lock(mutex);
+    while (!done.wait_for(lock, std::chrono::milliseconds(100), [&] { return running == 0; }))
+        if (tick) {
+            lock.unlock();
+            tick();
+            lock.lock();
+        }
+}
+
+int defaultThreadCount() {
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+} // namespace grading

@@ -1,0 +1,55 @@
+#include "reports.h"
+
+namespace grading {
+
+namespace {
+
+// A field as spreadsheets read it: quoted when it holds a separator, a
+// quote or a line break. A leading =, +, - or @ is kept from being read as
+// a formula by a quote mark, as file names come from students.
+QString field(QString s) {
+    if (!s.isEmpty() && QStringLiteral("=+-@").contains(s.front()))
+        s.prepend(u'\'');
+    if (s.contains(u',') || s.contains(u'"') || s.contains(u'\n') || s.contains(u'\r'))
+        return u'"' + s.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return s;
+}
+
+QString spaced(const std::vector<int32_t>& lines) {
+    return lineList(lines).replace(QStringLiteral(", "), QStringLiteral(" "));
+}
+
+QString row(const Results& r, const SubmissionResult& s) {
+    const bool ran = s.fault.isEmpty();
+    const QStringList cells{
+        field(s.file),
+        QString::number(r.score(s)),
+        QString::number(r.exercise.points),
+        QString::number(s.passed),
+        QString::number(r.cases.size()),
+        field(r.verdict(s)),
+        QString::number(s.count(Outcome::Wrong)),
+        QString::number(s.count(Outcome::Endless)),
+        QString::number(s.count(Outcome::StepLimit)),
+        ran && s.haltedCases ? QString::number(s.averageSteps, 'f', 1) : QString(),
+        ran && s.haltedCases ? QString::number(s.worstSteps) : QString(),
+        spaced(s.unreachableLines),
+        spaced(s.linesThatCannotEnd),
+        spaced(s.saturatedIncLines),
+        field(s.fault),
+    };
+    return cells.join(u',') + QStringLiteral("\r\n");
+}
+
+} // namespace
+
+QByteArray csvReport(const Results& r) {
+    QString out = QStringLiteral(
+        "file,score,max_score,passed,cases,verdict,wrong,endless,step_limit,average_steps,"
+        "worst_steps,unreachable_lines,lines_that_cannot_end,full_register_inc_lines,fault\r\n");
+    for (const SubmissionResult& s : r.submissions)
+        out += row(r, s);
+    return out.toUtf8();
+}
+
+} // namespace grading

@@ -1,0 +1,83 @@
+#include "reports.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace grading {
+
+namespace {
+
+QJsonArray numbers(const std::vector<int32_t>& lines) {
+    QJsonArray a;
+    for (int32_t l : lines)
+        a.append(l);
+    return a;
+}
+
+QJsonObject test(const TestEntry& t) {
+    return {
+        {QStringLiteral("name"), t.name},
+        {QStringLiteral("score"), t.score},
+        {QStringLiteral("max_score"), t.maxScore},
+        {QStringLiteral("status"), t.passed ? QStringLiteral("passed") : QStringLiteral("failed")},
+        {QStringLiteral("output"), t.output}};
+}
+
+// The findings a program's reader may want to sort or count by.
+QJsonObject extra(const Results& r, const SubmissionResult& s) {
+    QJsonObject o{{QStringLiteral("file"), s.file},
+                  {QStringLiteral("verdict"), r.verdict(s)},
+                  {QStringLiteral("passed"), qint64(s.passed)},
+                  {QStringLiteral("cases"), qint64(r.cases.size())},
+                  {QStringLiteral("wrong"), qint64(s.count(Outcome::Wrong))},
+                  {QStringLiteral("endless"), qint64(s.count(Outcome::Endless))},
+                  {QStringLiteral("step_limit"), qint64(s.count(Outcome::StepLimit))},
+                  {QStringLiteral("unreachable_lines"), numbers(s.unreachableLines)},
+                  {QStringLiteral("lines_that_cannot_end"), numbers(s.linesThatCannotEnd)},
+                  {QStringLiteral("full_register_inc_lines"), numbers(s.saturatedIncLines)}};
+    if (!s.fault.isEmpty())
+        o.insert(QStringLiteral("fault"), s.fault);
+    if (s.haltedCases > 0) {
+        o.insert(QStringLiteral("average_steps"), s.averageSteps);
+        o.insert(QStringLiteral("worst_steps"), qint64(s.worstSteps));
+    }
+    return o;
+}
+
+QJsonObject submission(const Results& r, const SubmissionResult& s) {
+    QJsonArray tests;
+    for (const TestEntry& t : testsOf(r, s))
+        tests.append(test(t));
+    QStringList output{QStringLiteral("%1: %2, passed %3 of %4 cases")
+                           .arg(s.file, r.verdict(s))
+                           .arg(s.passed)
+                           .arg(r.cases.size())};
+    output += findingsOf(r, s);
+    return {{QStringLiteral("score"), r.score(s)},
+            {QStringLiteral("max_score"), r.exercise.points},
+            {QStringLiteral("output"), output.join(u'\n')},
+            {QStringLiteral("tests"), tests},
+            {QStringLiteral("extra_data"), extra(r, s)}};
+}
+
+} // namespace
+
+QByteArray jsonReport(const Results& r) {
+    QJsonArray submissions;
+    for (const SubmissionResult& s : r.submissions)
+        submissions.append(submission(r, s));
+    const QJsonObject exercise{
+        {QStringLiteral("title"), r.exercise.title},
+        {QStringLiteral("file"), r.exercise.file},
+        {QStringLiteral("points"), r.exercise.points},
+        {QStringLiteral("cases"), qint64(r.cases.size())},
+        {QStringLiteral("input_cases"), qint64(r.domainCases)},
+        {QStringLiteral("solution_average_steps"), r.solutionAverageSteps},
+        {QStringLiteral("solution_worst_steps"), qint64(r.solutionWorstSteps)}};
+    const QJsonObject root{{QStringLiteral("exercise"), exercise},
+                           {QStringLiteral("submissions"), submissions}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+} // namespace grading

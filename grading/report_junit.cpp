@@ -1,0 +1,83 @@
+#include "reports.h"
+
+#include <QXmlStreamWriter>
+
+namespace grading {
+
+namespace {
+
+struct Counts {
+    qsizetype tests = 0;
+    qsizetype failures = 0;
+    qsizetype errors = 0;
+};
+
+Counts countsOf(const std::vector<TestEntry>& tests, bool fault) {
+    Counts c;
+    c.tests = qsizetype(tests.size());
+    for (const TestEntry& t : tests)
+        if (!t.passed)
+            ++(fault ? c.errors : c.failures);
+    return c;
+}
+
+void writeCounts(QXmlStreamWriter& w, const Counts& c) {
+    w.writeAttribute(QStringLiteral("tests"), QString::number(c.tests));
+    w.writeAttribute(QStringLiteral("failures"), QString::number(c.failures));
+    w.writeAttribute(QStringLiteral("errors"), QString::number(c.errors));
+}
+
+void writeCase(QXmlStreamWriter& w, const QString& suite, const TestEntry& t, bool fault) {
+    w.writeStartElement(QStringLiteral("testcase"));
+    w.writeAttribute(QStringLiteral("classname"), suite);
+    w.writeAttribute(QStringLiteral("name"), t.name);
+    if (!t.passed) {
+        // A program that cannot be loaded is an error, not a failed test.
+        w.writeStartElement(fault ? QStringLiteral("error") : QStringLiteral("failure"));
+        w.writeAttribute(QStringLiteral("message"), t.output.section(u'\n', 0, 0));
+        w.writeAttribute(QStringLiteral("type"), t.kind);
+        w.writeCharacters(t.output);
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+}
+
+void writeSuite(QXmlStreamWriter& w, const Results& r, const SubmissionResult& s) {
+    const std::vector<TestEntry> tests = testsOf(r, s);
+    const bool fault = !s.fault.isEmpty();
+    w.writeStartElement(QStringLiteral("testsuite"));
+    w.writeAttribute(QStringLiteral("name"), s.file);
+    writeCounts(w, countsOf(tests, fault));
+    for (const TestEntry& t : tests)
+        writeCase(w, s.file, t, fault);
+    if (const QStringList notes = findingsOf(r, s); !notes.isEmpty())
+        w.writeTextElement(QStringLiteral("system-out"), notes.join(u'\n') + u'\n');
+    w.writeEndElement();
+}
+
+} // namespace
+
+QByteArray junitReport(const Results& r) {
+    Counts all;
+    for (const SubmissionResult& s : r.submissions) {
+        const Counts c = countsOf(testsOf(r, s), !s.fault.isEmpty());
+        all.tests += c.tests;
+        all.failures += c.failures;
+        all.errors += c.errors;
+    }
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(2);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("testsuites"));
+    w.writeAttribute(QStringLiteral("name"), r.exercise.title);
+    writeCounts(w, all);
+    for (const SubmissionResult& s : r.submissions)
+        writeSuite(w, r, s);
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+} // namespace grading

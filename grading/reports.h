@@ -1,0 +1,37 @@
+#pragma once
+
+#include "results.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace grading {
+
+// One scored test of a submission, as the JSON and JUnit reports list them:
+// all cases of the input domain together, then each explicit case.
+struct TestEntry {
+    QString name;
+    double score = 0;
+    double maxScore = 0;
+    bool passed = false;
+    QString kind;   // the failure's one-word kind: "wrong", "endless", "fault"...
+    QString output; // what the student reads
+};
+
+std::vector<TestEntry> testsOf(const Results& r, const SubmissionResult& s);
+
+// The notes shown but not scored: steps, dead lines, INCs on a full register.
+QStringList findingsOf(const Results& r, const SubmissionResult& s);
+
+// "r0=3 r1=2: expected r1=5, got r1=6"-style lines of a failing submission,
+// the input domain's first three first.
+QStringList counterexampleLines(const Results& r, const SubmissionResult& s);
+
+QByteArray terminalReport(const Results& r, bool colour);
+QByteArray jsonReport(const Results& r);
+QByteArray junitReport(const Results& r);
+QByteArray csvReport(const Results& r);
+
+} // namespace grading

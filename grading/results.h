@@ -1,0 +1,68 @@
+#pragma once
+
+#include "cases.h"
+#include "exercise.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace grading {
+
+// What one run of a submission on one case came to.
+enum class Outcome : uint8_t { Pass, Wrong, Endless, StepLimit };
+
+// A failing case, in enough detail to show the student.
+struct Counterexample {
+    int64_t caseIndex = 0;
+    Outcome outcome = Outcome::Wrong;
+    Registers got{};         // at END (Wrong), at step M (Endless), at the limit
+    int64_t steps = 0;       // M when Endless
+    int64_t cycleLength = 0; // L when Endless
+    std::vector<int32_t> cycleLines;
+};
+
+// Everything found about one submission.
+struct SubmissionResult {
+    QString file;
+    // Set when the submission could not be read or loaded: the reason, such
+    // as "bad.plm: (Line 3) Error: Invalid Operation". No case ran then.
+    QString fault;
+    std::vector<Outcome> outcomes; // one per case, in case order
+    int64_t passed = 0;
+    // The first failing cases of the input domain, and every failing explicit case.
+    std::vector<Counterexample> counterexamples;
+
+    // Shown, not scored.
+    int64_t haltedCases = 0; // cases that reached END, for the step figures
+    double averageSteps = 0; // over the cases that reached END
+    int64_t worstSteps = 0;
+    std::vector<int32_t> unreachableLines;
+    std::vector<int32_t> linesThatCannotEnd;
+    std::vector<int32_t> saturatedIncLines; // on the first case where the solution saturates none
+    int64_t saturatedCase = -1;             // that case, or -1
+
+    int64_t count(Outcome o) const;
+};
+
+// The results of checking a class against an exercise: what every report is written from.
+struct Results {
+    Exercise exercise;
+    std::vector<Case> cases;
+    int64_t domainCases = 0; // the first cases; the rest are explicit
+    double solutionAverageSteps = 0;
+    int64_t solutionWorstSteps = 0;
+    std::vector<SubmissionResult> submissions;
+
+    bool allPass() const;
+    // points x passed / cases, to two decimals.
+    double score(const SubmissionResult& s) const;
+    // The submission's one-word verdict: "pass", "fault", or its failing kinds.
+    QString verdict(const SubmissionResult& s) const;
+    QString describe(const Counterexample& c) const;
+};
+
+QString lineList(const std::vector<int32_t>& lines);
+
+} // namespace grading
