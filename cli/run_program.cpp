@@ -1,6 +1,6 @@
 #include "run_program.h"
 
-#include "console_display.h"
+#include "headless_display.h"
 #include "interpreter.h"
 #include "loading.h"
 
@@ -45,7 +45,7 @@ int runProgram(const Options& options, const QString& text, std::FILE* out, std:
     Machine m;
     pelmora::openMachine(m);
     m.pelmora.Register = options.registers;
-    ConsoleDisplay display(m.pelmora, text);
+    pelmora::HeadlessDisplay display(m.pelmora, text);
     if (!pelmora::loadProgram(m, display)) {
         write(err, display.status().toUtf8() + '\n');
         return ProgramFault;

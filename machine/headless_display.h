@@ -4,21 +4,21 @@
 #include "registers.h"
 #include "state.h"
 
-namespace cli {
+namespace pelmora {
 
-// The runner's stand-in for the main window: registers change by the same
-// rule, the status line is kept for the fault report, everything visual is
+// A Display for running without a window: registers change by the panel's
+// rule, the status text is kept for the fault report, everything visual is
 // dropped.
-class ConsoleDisplay final : public pelmora::Display {
+class HeadlessDisplay final : public Display {
 public:
-    ConsoleDisplay(pelmora::State& state, QString program)
-        : state_(state), program_(std::move(program)) {}
+    HeadlessDisplay(State& state, QString programText)
+        : state_(state), program_(std::move(programText)) {}
 
     void select_line(int32_t) override {}
     void deselect_line(int32_t) override {}
     void Play_Sound(int32_t) override {}
-    void btnInc_Click(int32_t r) override { pelmora::incrementRegister(state_, r); }
-    void btnDec_Click(int32_t r) override { pelmora::decrementRegister(state_, r); }
+    void btnInc_Click(int32_t r) override { incrementRegister(state_, r); }
+    void btnDec_Click(int32_t r) override { decrementRegister(state_, r); }
     void setRunTimerPeriod(int32_t) override {}
     void setStepEnabled(bool) override {}
     void setStatus(const QString& text) override { status_ = text; }
@@ -29,9 +29,9 @@ public:
     const QString& status() const { return status_; }
 
 private:
-    pelmora::State& state_;
+    State& state_;
     QString program_;
     QString status_;
 };
 
-} // namespace cli
+} // namespace pelmora

@@ -1,0 +1,133 @@
+#include "run_to_end.h"
+
+#include "headless_display.h"
+#include "interpreter.h"
+
+#include <algorithm>
+
+namespace pelmora {
+
+namespace {
+
+// What decides the machine's future: where it stands and what it holds.
+struct MachineState {
+    int32_t pc = 0;
+    std::array<int32_t, RegisterCount> registers{};
+    bool operator==(const MachineState&) const = default;
+};
+
+MachineState stateOf(const Machine& m) {
+    return {m.interpreter.pc, m.pelmora.Register};
+}
+
+bool isAt(const Machine& m, const MachineState& s) {
+    return m.interpreter.pc == s.pc && m.pelmora.Register == s.registers;
+}
+
+void startRun(Machine& m) {
+    m.interpreter.pc = 1;
+    m.interpreter.last_line = -1;
+    m.interpreter.running = true;
+}
+
+// A copy of m's program and settings at the start of its run.
+struct Replay {
+    Replay(const Machine& m, const std::array<int32_t, RegisterCount>& start)
+        : machine(m), display(machine.pelmora, QString()) {
+        machine.pelmora.Register = start;
+        startRun(machine);
+    }
+    void step() { interpreter::Step_Program(machine, display); }
+
+    Machine machine;
+    HeadlessDisplay display;
+};
+
+// Finds M by running a second machine L steps ahead of a first until both
+// stand in the same state, then records the cycle's lines from there.
+// Answers state M.
+MachineState findCycleStart(const Machine& m, const std::array<int32_t, RegisterCount>& start,
+                            RunResult& r) {
+    Replay behind(m, start);
+    Replay ahead(m, start);
+    for (int64_t i = 0; i < r.cycleLength; ++i)
+        ahead.step();
+    r.steps = 0;
+    while (stateOf(ahead.machine) != stateOf(behind.machine)) {
+        ahead.step();
+        behind.step();
+        ++r.steps;
+    }
+    const MachineState atM = stateOf(behind.machine);
+    const int64_t kept = std::min<int64_t>(r.cycleLength, CycleLinesKept);
+    for (int64_t i = 0; i < kept; ++i) {
+        r.cycleLines.push_back(behind.machine.interpreter.pc);
+        behind.step();
+    }
+    return atM;
+}
+
+std::vector<int32_t> linesOf(const std::array<bool, LineCount>& marked) {
+    std::vector<int32_t> lines;
+    for (int32_t line = 0; line < LineCount; ++line)
+        if (marked[line])
+            lines.push_back(line);
+    return lines;
+}
+
+template <class AfterStep>
+RunResult run(Machine& m, Display& d, int64_t maxSteps, AfterStep afterStep) {
+    const std::array<int32_t, RegisterCount> start = m.pelmora.Register;
+    startRun(m);
+    RunResult r;
+    r.end = RunEnd::StepLimit;
+    std::array<bool, LineCount> saturated{};
+    MachineState saved = stateOf(m);
+    int64_t power = 1;
+    int64_t distance = 0; // steps since the saved state
+    while (r.steps < maxSteps) {
+        const int32_t line = m.interpreter.pc;
+        const Instruction& ins = m.pelmora.Program[line];
+        if (ins.OpCode == opcode::INC && m.pelmora.Register[ins.Register] >= RegisterMax)
+            saturated[line] = true;
+        interpreter::Step_Program(m, d);
+        ++r.steps;
+        afterStep(line);
+        if (!m.interpreter.running) {
+            r.end = RunEnd::Halted;
+            break;
+        }
+        ++distance;
+        if (isAt(m, saved)) {
+            r.end = RunEnd::Endless;
+            r.cycleLength = distance;
+            break;
+        }
+        if (distance == power) {
+            saved = stateOf(m);
+            power *= 2;
+            distance = 0;
+        }
+    }
+    if (r.end == RunEnd::Endless) {
+        const MachineState atM = findCycleStart(m, start, r);
+        m.interpreter.pc = atM.pc;
+        m.pelmora.Register = atM.registers;
+    }
+    r.registers = m.pelmora.Register;
+    r.saturatedIncLines = linesOf(saturated);
+    return r;
+}
+
+} // namespace
+
+RunResult runToEnd(Machine& m, Display& d, int64_t maxSteps) {
+    return run(m, d, maxSteps, [](int32_t) {});
+}
+
+RunResult runToEnd(Machine& m, Display& d, int64_t maxSteps,
+                   const std::function<void(int32_t line)>& afterStep) {
+    return run(m, d, maxSteps, afterStep);
+}
+
+} // namespace pelmora
