@@ -47,7 +47,6 @@ Loaded loadFile(const QString& name) {
 // Runs the loaded program on one case; m keeps its program between calls.
 pelmora::RunResult runCase(Machine& m, const Case& c, int64_t maxSteps) {
     m.pelmora.Register = c.start;
-    m.interpreter.pc = 1;
     pelmora::HeadlessDisplay display(m.pelmora, QString());
     return pelmora::runToEnd(m, display, maxSteps);
 }

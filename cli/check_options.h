@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace cli {
+
+enum class ReportFormat { Terminal, Json, Junit, Csv };
+
+struct CheckOptions {
+    QString exercise;
+    QStringList submissions;
+    ReportFormat format = ReportFormat::Terminal;
+    int threads = 0; // 0: one per core
+};
+
+// Exit codes of pelmora-check.
+enum CheckExit { AllPass = 0, SomeFail = 1, InvalidExercise = 2, BadUsage = 64, Unreadable = 66 };
+
+struct ParsedCheckOptions {
+    std::optional<CheckOptions> options;
+    QString error;  // bad usage, when options is empty
+    QString output; // --help or --version: print it and stop
+};
+
+// Reads the whole command line, program name first.
+ParsedCheckOptions parseCheckOptions(const QStringList& arguments);
+
+} // namespace cli
