@@ -25,23 +25,23 @@ struct Loaded {
     QString fault;
 };
 
-Loaded loadProgram(const QString& name, const QString& text) {
+Loaded loadProgram(const QString& text) {
     Loaded l;
     pelmora::openMachine(l.machine);
     pelmora::HeadlessDisplay display(l.machine.pelmora, text);
     if (!pelmora::loadProgram(l.machine, display))
-        l.fault = name + QStringLiteral(": ") + display.status();
+        l.fault = display.status();
     return l;
 }
 
 Loaded loadFile(const QString& name) {
     QFile f(name);
     if (QFileInfo(name).isDir() || !f.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("%1: cannot read: %2").arg(name, f.errorString())};
+        return {{}, QStringLiteral("cannot read: %1").arg(f.errorString())};
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        return {{}, QStringLiteral("%1: cannot read: %2").arg(name, f.errorString())};
-    return loadProgram(name, QString::fromUtf8(bytes));
+        return {{}, QStringLiteral("cannot read: %1").arg(f.errorString())};
+    return loadProgram(QString::fromUtf8(bytes));
 }
 
 // Runs the loaded program on one case; m keeps its program between calls.
@@ -143,10 +143,10 @@ private:
 
     // Fills in the expected values; answers why the exercise is invalid, if it is.
     QString runSolution(Results& r) {
-        const Loaded model = loadProgram(ex_.solutionName, ex_.solutionText);
+        const Loaded model = loadProgram(ex_.solutionText);
         if (!model.fault.isEmpty())
-            return QStringLiteral("%1: the model solution has a fault: %2")
-                .arg(ex_.file, model.fault);
+            return QStringLiteral("%1: the model solution has a fault: %2: %3")
+                .arg(ex_.file, ex_.solutionName, model.fault);
         const int64_t cases = int64_t(r.cases.size());
         Runs runs{std::vector<Outcome>(size_t(cases)), std::vector<int64_t>(size_t(cases)),
                   std::vector<uint8_t>(size_t(cases))};
@@ -170,15 +170,14 @@ private:
     QString solutionFault(const Machine& model, const Results& r, const Runs& runs, int64_t i) {
         const Case& c = r.cases[size_t(i)];
         const QString input = describeInput(ex_, c);
-        if (runs.outcomes[size_t(i)] != Outcome::Pass) {
-            Counterexample e = details(model, i, runs.outcomes[size_t(i)]);
-            return QStringLiteral("%1: the model solution %2 on %3")
-                .arg(ex_.file,
-                     runs.outcomes[size_t(i)] == Outcome::Endless
-                         ? QStringLiteral("never halts")
-                         : QStringLiteral("reaches the step limit"),
-                     r.describe(e));
-        }
+        if (runs.outcomes[size_t(i)] == Outcome::Endless)
+            return QStringLiteral("%1: the model solution never halts on %2: %3")
+                .arg(ex_.file, input, endlessText(details(model, i, Outcome::Endless)));
+        if (runs.outcomes[size_t(i)] == Outcome::StepLimit)
+            return QStringLiteral("%1: the model solution reaches the step limit of %2 steps on %3")
+                .arg(ex_.file)
+                .arg(ex_.maxSteps)
+                .arg(input);
         if (!c.expectedGiven)
             return {};
         Machine m = model;

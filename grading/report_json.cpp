@@ -3,10 +3,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 
 namespace grading {
 
 namespace {
+
+double twoDecimals(double x) {
+    return std::round(x * 100) / 100;
+}
 
 QJsonArray numbers(const std::vector<int32_t>& lines) {
     QJsonArray a;
@@ -37,9 +42,9 @@ QJsonObject extra(const Results& r, const SubmissionResult& s) {
                   {QStringLiteral("lines_that_cannot_end"), numbers(s.linesThatCannotEnd)},
                   {QStringLiteral("full_register_inc_lines"), numbers(s.saturatedIncLines)}};
     if (!s.fault.isEmpty())
-        o.insert(QStringLiteral("fault"), s.fault);
+        o.insert(QStringLiteral("fault"), r.faultText(s));
     if (s.haltedCases > 0) {
-        o.insert(QStringLiteral("average_steps"), s.averageSteps);
+        o.insert(QStringLiteral("average_steps"), twoDecimals(s.averageSteps));
         o.insert(QStringLiteral("worst_steps"), qint64(s.worstSteps));
     }
     return o;
@@ -53,6 +58,8 @@ QJsonObject submission(const Results& r, const SubmissionResult& s) {
                            .arg(s.file, r.verdict(s))
                            .arg(s.passed)
                            .arg(r.cases.size())};
+    if (!s.fault.isEmpty())
+        output << r.faultText(s);
     output += findingsOf(r, s);
     return {{QStringLiteral("score"), r.score(s)},
             {QStringLiteral("max_score"), r.exercise.points},
@@ -73,7 +80,7 @@ QByteArray jsonReport(const Results& r) {
         {QStringLiteral("points"), r.exercise.points},
         {QStringLiteral("cases"), qint64(r.cases.size())},
         {QStringLiteral("input_cases"), qint64(r.domainCases)},
-        {QStringLiteral("solution_average_steps"), r.solutionAverageSteps},
+        {QStringLiteral("solution_average_steps"), twoDecimals(r.solutionAverageSteps)},
         {QStringLiteral("solution_worst_steps"), qint64(r.solutionWorstSteps)}};
     const QJsonObject root{{QStringLiteral("exercise"), exercise},
                            {QStringLiteral("submissions"), submissions}};

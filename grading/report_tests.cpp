@@ -40,7 +40,7 @@ TestEntry domainTest(const Results& r, const SubmissionResult& s) {
     TestEntry t{inputsName(r), 0, share(r, r.domainCases), false, {}, {}};
     if (!s.fault.isEmpty()) {
         t.kind = QStringLiteral("fault");
-        t.output = s.fault;
+        t.output = r.faultText(s);
         return t;
     }
     int64_t passed = 0;
@@ -74,7 +74,7 @@ TestEntry explicitTest(const Results& r, const SubmissionResult& s, int64_t i) {
         {}};
     if (!s.fault.isEmpty()) {
         t.kind = QStringLiteral("fault");
-        t.output = s.fault;
+        t.output = r.faultText(s);
         return t;
     }
     const Outcome o = s.outcomes[size_t(i)];

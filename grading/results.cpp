@@ -35,6 +35,35 @@ QString Results::verdict(const SubmissionResult& s) const {
     return kinds.join(QStringLiteral(", "));
 }
 
+namespace {
+
+// The cycle's lines, the first dozen of a long one.
+QString cycleText(const Counterexample& c) {
+    constexpr size_t Shown = 12;
+    const std::vector<int32_t> first(c.cycleLines.begin(),
+                                     c.cycleLines.begin() +
+                                         std::ptrdiff_t(std::min(Shown, c.cycleLines.size())));
+    const QString lines = lineList(first);
+    if (c.cycleLength == 1)
+        return QStringLiteral("line ") + lines;
+    return QStringLiteral("lines ") + lines +
+           (int64_t(first.size()) < c.cycleLength ? QStringLiteral(", ...") : QString());
+}
+
+} // namespace
+
+QString endlessText(const Counterexample& c) {
+    return QStringLiteral("from step %1 the program repeats every %2 (%3)")
+        .arg(c.steps)
+        .arg(c.cycleLength == 1 ? QStringLiteral("step")
+                                : QStringLiteral("%1 steps").arg(c.cycleLength))
+        .arg(cycleText(c));
+}
+
+QString Results::faultText(const SubmissionResult& s) const {
+    return s.file + QStringLiteral(": ") + s.fault;
+}
+
 QString Results::describe(const Counterexample& c) const {
     const Case& k = cases[size_t(c.caseIndex)];
     const QString input = describeInput(exercise, k);
@@ -44,12 +73,7 @@ QString Results::describe(const Counterexample& c) const {
             .arg(input, describeCompared(k.compared, k.expected),
                  describeCompared(k.compared, c.got));
     case Outcome::Endless:
-        return QStringLiteral("%1: endless: from step %2 the program repeats every %3 steps "
-                              "(lines %4)")
-            .arg(input)
-            .arg(c.steps)
-            .arg(c.cycleLength)
-            .arg(lineList(c.cycleLines));
+        return input + QStringLiteral(": endless: ") + endlessText(c);
     case Outcome::StepLimit:
         return QStringLiteral("%1: step limit reached after %2 steps").arg(input).arg(c.steps);
     case Outcome::Pass:

@@ -27,7 +27,7 @@ struct Counterexample {
 struct SubmissionResult {
     QString file;
     // Set when the submission could not be read or loaded: the reason, such
-    // as "bad.plm: (Line 3) Error: Invalid Operation". No case ran then.
+    // as "(Line 3) Error: Invalid Operation". No case ran then.
     QString fault;
     std::vector<Outcome> outcomes; // one per case, in case order
     int64_t passed = 0;
@@ -61,7 +61,12 @@ struct Results {
     // The submission's one-word verdict: "pass", "fault", or its failing kinds.
     QString verdict(const SubmissionResult& s) const;
     QString describe(const Counterexample& c) const;
+    // The fault with the file's name before it.
+    QString faultText(const SubmissionResult& s) const;
 };
+
+// "from step 5 the program repeats every 2 steps (lines 5, 6)".
+QString endlessText(const Counterexample& c);
 
 QString lineList(const std::vector<int32_t>& lines);
 
