@@ -1,8 +1,8 @@
 #include "run_program.h"
 
 #include "headless_display.h"
-#include "interpreter.h"
 #include "loading.h"
+#include "run_to_end.h"
 
 #include <QByteArray>
 
@@ -39,6 +39,36 @@ void write(std::FILE* f, const QByteArray& line) {
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), f);
 }
 
+QByteArray lineList(const pelmora::RunResult& r) {
+    QByteArray out;
+    for (const int32_t line : r.cycleLines) {
+        if (!out.isEmpty())
+            out += ", ";
+        out += QByteArray::number(line);
+    }
+    if (static_cast<int64_t>(r.cycleLines.size()) < r.cycleLength)
+        out += ", ...";
+    return out;
+}
+
+// The one line on standard error that says why a run did not halt.
+QByteArray unfinishedReport(const pelmora::RunResult& r) {
+    if (r.end == pelmora::RunEnd::Endless)
+        return "endless: from step " + QByteArray::number(r.steps) + " the program repeats every " +
+               QByteArray::number(r.cycleLength) + " steps (lines " + lineList(r) + ")\n";
+    return "step limit: stopped after " + QByteArray::number(r.steps) +
+           " steps without reaching END (raise --max-steps to go on)\n";
+}
+
+pelmora::RunResult run(const Options& options, Machine& m, pelmora::Display& d, std::FILE* out) {
+    if (!options.trace)
+        return pelmora::runToEnd(m, d, options.maxSteps);
+    return pelmora::runToEnd(m, d, options.maxSteps, [&m, out](int32_t line) {
+        write(out,
+              canonical(line, m.pelmora.Program[line]) + " | " + registerList(m.pelmora) + '\n');
+    });
+}
+
 } // namespace
 
 int runProgram(const Options& options, const QString& text, std::FILE* out, std::FILE* err) {
@@ -50,20 +80,13 @@ int runProgram(const Options& options, const QString& text, std::FILE* out, std:
         write(err, display.status().toUtf8() + '\n');
         return ProgramFault;
     }
-    m.interpreter.running = true;
-    m.interpreter.last_line = -1;
-    int64_t steps = 0;
-    while (m.interpreter.running && steps < options.maxSteps) {
-        const int32_t line = m.interpreter.pc;
-        interpreter::Step_Program(m, display);
-        ++steps;
-        if (options.trace)
-            write(out, canonical(line, m.pelmora.Program[line]) + " | " + registerList(m.pelmora) +
-                           '\n');
-    }
-    write(out,
-          "registers: " + registerList(m.pelmora) + "\nsteps: " + QByteArray::number(steps) + '\n');
-    return m.interpreter.running ? StepLimit : Halted;
+    const pelmora::RunResult r = run(options, m, display, out);
+    write(out, "registers: " + registerList(m.pelmora) + "\nsteps: " + QByteArray::number(r.steps) +
+                   '\n');
+    if (r.end == pelmora::RunEnd::Halted)
+        return Halted;
+    write(err, unfinishedReport(r));
+    return r.end == pelmora::RunEnd::Endless ? NeverHalts : StepLimit;
 }
 
 } // namespace cli

@@ -35,7 +35,8 @@ struct RunResult {
 // Runs the program loaded into m (loadProgram succeeded; registers set by the
 // caller) from line 1 until END, a repeated machine state (pc and the ten
 // registers), or maxSteps steps. Every step goes through d as a Step press
-// would; m is left as the result describes it (at step M when Endless).
+// would; finding M afterwards replays the run on copies of m, out of d's
+// sight. m is left as the result describes it (at step M when Endless).
 //
 // State 0 is the start and the n-th step leads to state n. An endless run's
 // M is the smallest number such that state M recurs, and L the number of
@@ -44,10 +45,10 @@ struct RunResult {
 // the states after steps 1, 3, 7, ..., 2^k - 1, each compared with the next
 // 2^k states. A run is thus found endless at step 2^k - 1 + L, where 2^k is
 // the smallest power of two with 2^k >= M + 1 and 2^k >= L, which is at most
-// step 2 * max(M + 1, L) + L - 2. Within a limit of N steps every cycle of
-// up to (N + 2) / 3 steps that the run enters within its first (N + 2) / 3
-// steps is sure to be found (333334 steps for a limit of a million); a
-// longer one may end at the limit instead.
+// step 2 * max(M + 1, L) + L - 2. So within a limit of N steps, a run is
+// sure to be found endless when M + 1 and L are both at most (N + 2) / 3:
+// the longest cycle sure to be found is (N + 2) / 3 steps (333334 for a
+// limit of a million). A longer one may end at the limit instead.
 RunResult runToEnd(Machine& m, Display& d, int64_t maxSteps);
 
 // As above, calling afterStep with the line of every step just executed
