@@ -1,0 +1,104 @@
+// The checker on a class: the multiplication exercise (three input
+// registers, 4096 cases and one written out) against 30 submissions.
+#include "checker.h"
+#include "exercise_reader.h"
+#include "headless_display.h"
+#include "loading.h"
+#include "parallel.h"
+#include "run_to_end.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int ClassSize = 30;
+
+QString exampleText() {
+    QFile f(QStringLiteral(PELMORA_SOURCE_DIR "/examples/multiplication.plm"));
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+// 30 submissions: most the example, every fifth forgetting to empty register 2.
+struct Class {
+    Class() {
+        const QString right = exampleText();
+        QString wrong = right;
+        wrong.replace(QStringLiteral("1 DEB 2 1 2"), QStringLiteral("1 DEB 3 1 2"));
+        for (int i = 0; i < ClassSize; ++i) {
+            QFile f(folder.filePath(QStringLiteral("student%1.plm").arg(i, 2, 10, QChar(u'0'))));
+            f.open(QIODevice::WriteOnly);
+            f.write((i % 5 == 4 ? wrong : right).toUtf8());
+            files << f.fileName();
+        }
+    }
+    QTemporaryDir folder;
+    QStringList files;
+};
+
+grading::Exercise exercise() {
+    return *grading::readExercise(
+                QStringLiteral(PELMORA_SOURCE_DIR "/exercises/multiplication.toml"))
+                .exercise;
+}
+
+// Steps every run of a check executed, the model solution's included.
+int64_t stepsOf(const grading::Results& r) {
+    double steps = r.solutionAverageSteps * double(r.cases.size());
+    for (const grading::SubmissionResult& s : r.submissions)
+        steps += s.averageSteps * double(s.haltedCases);
+    return int64_t(steps + 0.5);
+}
+
+// The whole pelmora-check process on the class, as a teacher runs it.
+void CheckClassProcess(benchmark::State& state) {
+    const Class c;
+    const std::string command = std::string(PELMORA_CHECKER) + " --format csv " +
+                                PELMORA_SOURCE_DIR "/exercises/multiplication.toml " +
+                                c.folder.path().toStdString() + " >/dev/null";
+    for (auto _ : state)
+        if (std::system(command.c_str()) == -1)
+            state.SkipWithError("cannot start pelmora-check");
+}
+BENCHMARK(CheckClassProcess)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The checker in this process, on 1 and on 2 threads: its time per step.
+void CheckClass(benchmark::State& state) {
+    const Class c;
+    const grading::Exercise ex = exercise();
+    int64_t steps = 0;
+    for (auto _ : state) {
+        const auto checked = grading::checkClass(ex, c.files, int(state.range(0)));
+        steps += stepsOf(*checked.results);
+    }
+    state.counters["steps/s"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(CheckClass)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// pelmora-run's run on the same program, once for each of the exercise's
+// 4096 inputs: set the registers, run to END. The program is loaded once, as
+// a run's loading is not a step.
+void RunnerLoop(benchmark::State& state) {
+    Machine m;
+    pelmora::openMachine(m);
+    pelmora::HeadlessDisplay display(m.pelmora, exampleText());
+    if (!pelmora::loadProgram(m, display))
+        state.SkipWithError("the example does not load");
+    int64_t steps = 0;
+    for (auto _ : state)
+        for (int input = 0; input < 4096; ++input) {
+            m.pelmora.Register = {input >> 8, (input >> 4) & 15, input & 15, 0, 0, 0, 0, 0, 0, 0};
+            steps += pelmora::runToEnd(m, display, 1000000).steps;
+        }
+    state.counters["steps/s"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(RunnerLoop)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
