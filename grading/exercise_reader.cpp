@@ -183,20 +183,21 @@ private:
             if (!isInput(r))
                 fail(k.source(),
                      QStringLiteral("'values': register %1 is not one of the 'inputs'").arg(r));
-            ex_.values[r] = valuesOf(v, QStringLiteral("'values.r%1'").arg(r));
+            ex_.values[r] = valuesOf(v, QStringLiteral("values.r%1").arg(r));
         }
     }
 
-    // [1, 3, 5] or { from = 0, to = 7 }.
-    static std::vector<int32_t> valuesOf(const toml::node& n, const QString& what) {
+    // [1, 3, 5] or { from = 0, to = 7 }; key is the values' dotted key.
+    static std::vector<int32_t> valuesOf(const toml::node& n, const QString& key) {
+        const QString what = u'\'' + key + u'\'';
         if (const auto* t = n.as_table()) {
             onlyKeys(*t, {"from", "to"}, what);
             const toml::node* from = t->get("from");
             const toml::node* to = t->get("to");
             if (!from || !to)
                 fail(n.source(), QStringLiteral("%1 needs both 'from' and 'to'").arg(what));
-            const int64_t low = integerIn(*from, what + QStringLiteral(".from"), 0, 15);
-            const int64_t high = integerIn(*to, what + QStringLiteral(".to"), low, 15);
+            const int64_t low = integerIn(*from, QStringLiteral("'%1.from'").arg(key), 0, 15);
+            const int64_t high = integerIn(*to, QStringLiteral("'%1.to'").arg(key), low, 15);
             std::vector<int32_t> out;
             for (int64_t i = low; i <= high; ++i)
                 out.push_back(int32_t(i));
