@@ -76,6 +76,10 @@ struct Runs {
     std::vector<uint8_t> saturated; // some INC met a full register
 };
 
+Runs runsFor(size_t cases) {
+    return {std::vector<Outcome>(cases), std::vector<int64_t>(cases), std::vector<uint8_t>(cases)};
+}
+
 class Checker {
 public:
     Checker(const Exercise& ex, int threads, const std::function<void(int64_t, int64_t)>& progress)
@@ -101,15 +105,6 @@ public:
     }
 
 private:
-    Runs runAll(const Machine& program, int64_t cases) {
-        Runs runs{std::vector<Outcome>(size_t(cases)), std::vector<int64_t>(size_t(cases)),
-                  std::vector<uint8_t>(size_t(cases))};
-        parallelFor(
-            chunks(cases), threads_, [&](int64_t k) { runChunk(program, k, runs, nullptr); },
-            [&] { tick(); });
-        return runs;
-    }
-
     // Runs chunk k; with expectedOut set, stores the registers compared as the expected ones.
     void runChunk(const Machine& program, int64_t k, Runs& runs, std::vector<Case>* expectedOut) {
         Machine m = program;
@@ -148,8 +143,7 @@ private:
             return QStringLiteral("%1: the model solution has a fault: %2: %3")
                 .arg(ex_.file, ex_.solutionName, model.fault);
         const int64_t cases = int64_t(r.cases.size());
-        Runs runs{std::vector<Outcome>(size_t(cases)), std::vector<int64_t>(size_t(cases)),
-                  std::vector<uint8_t>(size_t(cases))};
+        Runs runs = runsFor(size_t(cases));
         std::vector<Case> expected = r.cases;
         parallelFor(
             chunks(cases), threads_,
@@ -201,9 +195,7 @@ private:
         std::vector<Runs> runs(loaded.size());
         for (size_t s = 0; s < loaded.size(); ++s)
             if (loaded[s].fault.isEmpty())
-                runs[s] = {std::vector<Outcome>(r.cases.size()),
-                           std::vector<int64_t>(r.cases.size()),
-                           std::vector<uint8_t>(r.cases.size())};
+                runs[s] = runsFor(r.cases.size());
             else
                 done_ += int64_t(r.cases.size());
         parallelFor(
