@@ -4,6 +4,7 @@
 #include "loading.h"
 #include "parallel.h"
 #include "program_analysis.h"
+#include "program_file.h"
 #include "run_to_end.h"
 
 #include <QFile>
@@ -41,7 +42,7 @@ Loaded loadFile(const QString& name) {
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return {{}, QStringLiteral("cannot read: %1").arg(f.errorString())};
-    return loadProgram(QString::fromUtf8(bytes));
+    return loadProgram(programFileText(bytes));
 }
 
 // Runs the loaded program on one case; m keeps its program between calls.

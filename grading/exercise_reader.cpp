@@ -1,5 +1,7 @@
 #include "exercise_reader.h"
 
+#include "program_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -174,7 +176,7 @@ private:
                                      .arg(ex_.solutionName, f.error() == QFileDevice::NoError
                                                                 ? QStringLiteral("not a file")
                                                                 : f.errorString()));
-        ex_.solutionText = QString::fromUtf8(f.readAll());
+        ex_.solutionText = programFileText(f.readAll());
     }
 
     void readValues(const toml::table& t) {

@@ -1,5 +1,6 @@
 #include "checker.h"
 #include "exercise_reader.h"
+#include "program_file.h"
 #include "reports.h"
 #include "submissions.h"
 
@@ -16,6 +17,8 @@ private slots:
     void invalidExercise_data();
     void invalidExercise();
     void foldersSortedByPath();
+    void programFileText_data();
+    void programFileText();
 
 private:
     QString write(const QString& name, const QByteArray& text);
@@ -46,7 +49,7 @@ void TestChecker::sameReportsOnAnyThreadCount() {
     const auto ex = grading::readExercise(Fixtures + QStringLiteral("/addition.toml"));
     QVERIFY(ex.exercise);
     const QStringList files = grading::findSubmissions({Fixtures + QStringLiteral("/class")}).files;
-    QCOMPARE(files.size(), 8);
+    QCOMPARE(files.size(), 9);
     const auto one = grading::checkClass(*ex.exercise, files, 1);
     QVERIFY(one.results);
     for (int threads : {2, 3, 16}) {
@@ -125,6 +128,28 @@ void TestChecker::foldersSortedByPath() {
         {dir_.filePath(QStringLiteral("class/a.txt")), dir_.filePath(QStringLiteral("none"))});
     QCOMPARE(missing.fault,
              dir_.filePath(QStringLiteral("none")) + QStringLiteral(": no such file or folder"));
+}
+
+void TestChecker::programFileText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << QByteArray("1 END\n") << QStringLiteral("1 END\n");
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "1 END")
+                                     << QStringLiteral("1 END");
+    QTest::newRow("second mark is text")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") << QString(QChar(0xFEFF));
+    QTest::newRow("Latin-1") << QByteArray("# caf\xE9\n1 END")
+                             << QStringLiteral("# caf\u00E9\n1 END");
+    QTest::newRow("line ends") << QByteArray("1 END\r\n2 END\r3 END\n\r\n")
+                               << QStringLiteral("1 END\n2 END\n3 END\n\n");
+}
+
+// As the window's pane holds a file after opening it.
+void TestChecker::programFileText() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(grading::programFileText(bytes), text);
 }
 
 QTEST_GUILESS_MAIN(TestChecker)
