@@ -15,6 +15,16 @@ QString field(QString s) {
     return s;
 }
 
+// Up to two decimals, no exponent and no trailing zeros: 4, 3.5, 1000000.
+QString decimal(double x) {
+    QString s = QString::number(x, 'f', 2);
+    while (s.endsWith(u'0'))
+        s.chop(1);
+    if (s.endsWith(u'.'))
+        s.chop(1);
+    return s;
+}
+
 QString spaced(const std::vector<int32_t>& lines) {
     return lineList(lines).replace(QStringLiteral(", "), QStringLiteral(" "));
 }
@@ -23,8 +33,8 @@ QString row(const Results& r, const SubmissionResult& s) {
     const bool ran = s.fault.isEmpty();
     const QStringList cells{
         field(s.file),
-        QString::number(r.score(s)),
-        QString::number(r.exercise.points),
+        decimal(r.score(s)),
+        decimal(r.exercise.points),
         QString::number(s.passed),
         QString::number(r.cases.size()),
         field(r.verdict(s)),
