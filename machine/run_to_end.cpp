@@ -95,7 +95,7 @@ enum class Stop { Count, End, Repeat };
 // done counts the steps executed.
 template <class AfterStep>
 Stop stepFrom(Machine& m, Display& d, const MachineState& saved, int64_t count, int64_t& done,
-              LineSet& saturated, AfterStep& afterStep) {
+              LineSet& saturated, const AfterStep& afterStep) {
     for (done = 0; done < count;) {
         const int32_t line = m.interpreter.pc;
         noteSaturatedInc(m.pelmora, line, saturated);
@@ -111,7 +111,7 @@ Stop stepFrom(Machine& m, Display& d, const MachineState& saved, int64_t count, 
 }
 
 template <class AfterStep>
-RunResult run(Machine& m, Display& d, int64_t maxSteps, AfterStep afterStep) {
+RunResult run(Machine& m, Display& d, int64_t maxSteps, const AfterStep& afterStep) {
     const std::array<int32_t, RegisterCount> start = m.pelmora.Register;
     startRun(m);
     RunResult r;
@@ -136,7 +136,8 @@ RunResult run(Machine& m, Display& d, int64_t maxSteps, AfterStep afterStep) {
             break;
         }
         saved = stateOf(m);
-        power *= 2;
+        if (power < maxSteps) // past the limit a larger power changes nothing
+            power *= 2;
     }
     if (r.end == RunEnd::Endless) {
         const MachineState atM = findCycleStart(m, start, r);
