@@ -1,4 +1,8 @@
+#include "headless_display.h"
+#include "interpreter.h"
+#include "loading.h"
 #include "parser.h"
+#include "run_to_end.h"
 #include "verifier.h"
 
 #include <QString>
@@ -48,18 +52,138 @@ BENCHMARK(ParseLargeText)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-// The whole runner process on a program that never ends.
+// Emits, from line entry on, a loop that halts after many steps and then
+// goes to line exit; answers the next free line. Level 0 pours register 0
+// into register 1 and back (62 steps); level k passes register 2k to
+// register 2k + 1 and back, running level k - 1 for every unit on its way,
+// some 30 times the steps of level k - 1.
+int nestedPours(QString& text, int level, int entry, int exit) {
+    const int a = 2 * level;
+    const int b = a + 1;
+    const auto line = [&text](int n, const QString& rest) {
+        text += QStringLiteral("%1 %2\n").arg(n).arg(rest);
+    };
+    if (level == 0) {
+        line(entry, QStringLiteral("DEB %1 %2 %3").arg(a).arg(entry + 1).arg(entry + 2));
+        line(entry + 1, QStringLiteral("INC %1 %2").arg(b).arg(entry));
+        line(entry + 2, QStringLiteral("DEB %1 %2 %3").arg(b).arg(entry + 3).arg(exit));
+        line(entry + 3, QStringLiteral("INC %1 %2").arg(a).arg(entry + 2));
+        return entry + 4;
+    }
+    const int forth = entry + 4;
+    const int back = nestedPours(text, level - 1, forth, entry);
+    line(entry, QStringLiteral("DEB %1 %2 %3").arg(a).arg(entry + 1).arg(entry + 2));
+    line(entry + 1, QStringLiteral("INC %1 %2").arg(b).arg(forth));
+    line(entry + 2, QStringLiteral("DEB %1 %2 %3").arg(b).arg(entry + 3).arg(exit));
+    line(entry + 3, QStringLiteral("INC %1 %2").arg(a).arg(back));
+    return nestedPours(text, level - 1, back, entry + 2);
+}
+
+QString nestedPoursProgram(int level) {
+    QString text = QStringLiteral("0 END\n");
+    nestedPours(text, level, 1, 0);
+    return text;
+}
+
+// Registers 0, 2, 4, ... full: what every level pours.
+void fillPouredRegisters(Machine& m) {
+    for (int32_t r = 0; r < pelmora::RegisterCount; ++r)
+        m.pelmora.Register[r] = r % 2 == 0 ? pelmora::RegisterMax : 0;
+}
+
+Machine loadedMachine(const QString& text) {
+    Machine m;
+    pelmora::openMachine(m);
+    pelmora::HeadlessDisplay d(m.pelmora, text);
+    if (!pelmora::loadProgram(m, d))
+        std::abort();
+    return m;
+}
+
+// Level 3: about 1.7 million steps to END.
+constexpr int BenchLevel = 3;
+
+// The step rate without endless detection: Step_Program until END.
+void StepProgramLoop(benchmark::State& state) {
+    const Machine loaded = loadedMachine(nestedPoursProgram(BenchLevel));
+    int64_t steps = 0;
+    for (auto _ : state) {
+        Machine m = loaded;
+        fillPouredRegisters(m);
+        pelmora::HeadlessDisplay d(m.pelmora, QString());
+        m.interpreter.pc = 1;
+        m.interpreter.last_line = -1;
+        m.interpreter.running = true;
+        while (m.interpreter.running) {
+            interpreter::Step_Program(m, d);
+            ++steps;
+        }
+        benchmark::DoNotOptimize(m.pelmora.Register);
+    }
+    state.counters["steps/s"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(StepProgramLoop)->Unit(benchmark::kMillisecond);
+
+// The same run with endless detection: runToEnd until END.
+void RunToEndHalting(benchmark::State& state) {
+    const Machine loaded = loadedMachine(nestedPoursProgram(BenchLevel));
+    int64_t steps = 0;
+    for (auto _ : state) {
+        Machine m = loaded;
+        fillPouredRegisters(m);
+        pelmora::HeadlessDisplay d(m.pelmora, QString());
+        const pelmora::RunResult r = pelmora::runToEnd(m, d, 1000000000);
+        if (r.end != pelmora::RunEnd::Halted)
+            state.SkipWithError("the benchmark's program did not halt");
+        steps += r.steps;
+    }
+    state.counters["steps/s"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(RunToEndHalting)->Unit(benchmark::kMillisecond);
+
+// An endless run whose one-step cycle starts after a lead-in of
+// 1.7 million steps: detection, then the replay that finds M.
+void RunToEndEndless(benchmark::State& state) {
+    QString text = nestedPoursProgram(BenchLevel);
+    text.replace(QStringLiteral("0 END"), QStringLiteral("0 DEB 9 0 0"));
+    const Machine loaded = loadedMachine(text);
+    int64_t steps = 0;
+    for (auto _ : state) {
+        Machine m = loaded;
+        fillPouredRegisters(m);
+        pelmora::HeadlessDisplay d(m.pelmora, QString());
+        const pelmora::RunResult r = pelmora::runToEnd(m, d, 1000000000);
+        if (r.end != pelmora::RunEnd::Endless)
+            state.SkipWithError("the benchmark's program halted");
+        steps += r.steps;
+        state.counters["M"] = static_cast<double>(r.steps);
+        state.counters["L"] = static_cast<double>(r.cycleLength);
+    }
+    state.counters["M/s"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(RunToEndEndless)->Unit(benchmark::kMillisecond);
+
+// The whole runner process on a program that halts after about 52 million
+// steps.
 void RunnerStepsPerSecond(benchmark::State& state) {
     const std::string program =
         std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
-        "/pelmora-bench-forever.plm";
-    std::ofstream(program) << "1 INC 0 2\n2 DEB 0 1 1\n";
-    const int64_t steps = 100000000;
-    const std::string command = std::string(PELMORA_RUNNER) + " --max-steps " +
-                                std::to_string(steps) + " " + program + " >/dev/null";
+        "/pelmora-bench-nested-pours.plm";
+    std::ofstream(program) << nestedPoursProgram(4).toStdString();
+    Machine m = loadedMachine(nestedPoursProgram(4));
+    fillPouredRegisters(m);
+    pelmora::HeadlessDisplay d(m.pelmora, QString());
+    const int64_t steps = pelmora::runToEnd(m, d, 1000000000).steps;
+    const std::string command = std::string(PELMORA_RUNNER) +
+                                " --registers 15,0,15,0,15,0,15,0,15,0 --max-steps 1000000000 " +
+                                program + " >/dev/null";
     for (auto _ : state)
-        if (std::system(command.c_str()) == -1)
-            state.SkipWithError("cannot start the runner");
+        if (std::system(command.c_str()) != 0)
+            state.SkipWithError("the runner did not reach END");
+    state.counters["steps"] = static_cast<double>(steps);
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(steps * state.iterations()),
                                                    benchmark::Counter::kIsRate);
 }

@@ -20,8 +20,14 @@ MachineState stateOf(const Machine& m) {
     return {m.interpreter.pc, m.pelmora.Register};
 }
 
+// Compared on every step: written out, as std::array's == calls memcmp.
 bool isAt(const Machine& m, const MachineState& s) {
-    return m.interpreter.pc == s.pc && m.pelmora.Register == s.registers;
+    if (m.interpreter.pc != s.pc)
+        return false;
+    for (int32_t r = 0; r < RegisterCount; ++r)
+        if (m.pelmora.Register[r] != s.registers[r])
+            return false;
+    return true;
 }
 
 void startRun(Machine& m) {
@@ -67,7 +73,9 @@ MachineState findCycleStart(const Machine& m, const std::array<int32_t, Register
     return atM;
 }
 
-std::vector<int32_t> linesOf(const std::array<bool, LineCount>& marked) {
+using LineSet = std::array<bool, LineCount>;
+
+std::vector<int32_t> linesOf(const LineSet& marked) {
     std::vector<int32_t> lines;
     for (int32_t line = 0; line < LineCount; ++line)
         if (marked[line])
@@ -75,39 +83,61 @@ std::vector<int32_t> linesOf(const std::array<bool, LineCount>& marked) {
     return lines;
 }
 
+void noteSaturatedInc(const State& s, int32_t line, LineSet& saturated) {
+    const Instruction& ins = s.Program[line];
+    if (ins.OpCode == opcode::INC && s.Register[ins.Register] >= RegisterMax)
+        saturated[line] = true;
+}
+
+enum class Stop { Count, End, Repeat };
+
+// Executes up to count steps, stopping early at END or back in state saved;
+// done counts the steps executed.
 template <class AfterStep>
-RunResult run(Machine& m, Display& d, int64_t maxSteps, AfterStep afterStep) {
+Stop stepFrom(Machine& m, Display& d, const MachineState& saved, int64_t count, int64_t& done,
+              LineSet& saturated, const AfterStep& afterStep) {
+    for (done = 0; done < count;) {
+        const int32_t line = m.interpreter.pc;
+        noteSaturatedInc(m.pelmora, line, saturated);
+        interpreter::Step_Program(m, d);
+        ++done;
+        afterStep(line);
+        if (!m.interpreter.running)
+            return Stop::End;
+        if (isAt(m, saved))
+            return Stop::Repeat;
+    }
+    return Stop::Count;
+}
+
+template <class AfterStep>
+RunResult run(Machine& m, Display& d, int64_t maxSteps, const AfterStep& afterStep) {
     const std::array<int32_t, RegisterCount> start = m.pelmora.Register;
     startRun(m);
     RunResult r;
     r.end = RunEnd::StepLimit;
-    std::array<bool, LineCount> saturated{};
+    LineSet saturated{};
+    // Brent's algorithm: each state is compared with the one saved, which is
+    // saved anew after 1, 2, 4, 8, ... steps.
     MachineState saved = stateOf(m);
     int64_t power = 1;
-    int64_t distance = 0; // steps since the saved state
     while (r.steps < maxSteps) {
-        const int32_t line = m.interpreter.pc;
-        const Instruction& ins = m.pelmora.Program[line];
-        if (ins.OpCode == opcode::INC && m.pelmora.Register[ins.Register] >= RegisterMax)
-            saturated[line] = true;
-        interpreter::Step_Program(m, d);
-        ++r.steps;
-        afterStep(line);
-        if (!m.interpreter.running) {
+        int64_t done = 0;
+        const Stop stop =
+            stepFrom(m, d, saved, std::min(power, maxSteps - r.steps), done, saturated, afterStep);
+        r.steps += done;
+        if (stop == Stop::End) {
             r.end = RunEnd::Halted;
             break;
         }
-        ++distance;
-        if (isAt(m, saved)) {
+        if (stop == Stop::Repeat) {
             r.end = RunEnd::Endless;
-            r.cycleLength = distance;
+            r.cycleLength = done;
             break;
         }
-        if (distance == power) {
-            saved = stateOf(m);
+        saved = stateOf(m);
+        if (power < maxSteps) // past the limit a larger power changes nothing
             power *= 2;
-            distance = 0;
-        }
     }
     if (r.end == RunEnd::Endless) {
         const MachineState atM = findCycleStart(m, start, r);
