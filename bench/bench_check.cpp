@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <string>
@@ -24,6 +25,25 @@ QString exampleText() {
     return QString::fromUtf8(f.readAll());
 }
 
+// The example with every line but line 1 moved k * 8 lines down: the same
+// runs, but 30 different programs, as a class hands in.
+QString renumbered(const QString& program, int k) {
+    const auto line = [k](const QString& n) {
+        return n == u"1" ? n : QString::number(n.toInt() + k * 8);
+    };
+    QString out;
+    for (const QString& text : program.split(u'\n')) {
+        QStringList words = text.section(u'#', 0, 0).split(u' ', Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        words[0] = line(words[0]);
+        for (qsizetype w = 3; w < words.size(); ++w)
+            words[w] = line(words[w]);
+        out += words.join(u' ') + u'\n';
+    }
+    return out;
+}
+
 // 30 submissions: most the example, every fifth forgetting to empty register 2.
 struct Class {
     Class() {
@@ -33,7 +53,7 @@ struct Class {
         for (int i = 0; i < ClassSize; ++i) {
             QFile f(folder.filePath(QStringLiteral("student%1.plm").arg(i, 2, 10, QChar(u'0'))));
             f.open(QIODevice::WriteOnly);
-            f.write((i % 5 == 4 ? wrong : right).toUtf8());
+            f.write(renumbered(i % 5 == 4 ? wrong : right, i).toUtf8());
             files << f.fileName();
         }
     }
@@ -75,6 +95,11 @@ void CheckClass(benchmark::State& state) {
     for (auto _ : state) {
         const auto checked = grading::checkClass(ex, c.files, int(state.range(0)));
         steps += stepsOf(*checked.results);
+        const auto& subs = checked.results->submissions;
+        if (std::count_if(subs.begin(), subs.end(), [](const grading::SubmissionResult& s) {
+                return s.passed == 4097;
+            }) != 24)
+            state.SkipWithError("the class is not 24 right and 6 wrong programs");
     }
     state.counters["steps/s"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate);
 }
