@@ -76,6 +76,7 @@ QByteArray jsonReport(const Results& r) {
         submissions.append(submission(r, s));
     const QJsonObject exercise{
         {QStringLiteral("title"), r.exercise.title},
+        {QStringLiteral("task"), r.exercise.task},
         {QStringLiteral("file"), r.exercise.file},
         {QStringLiteral("points"), r.exercise.points},
         {QStringLiteral("cases"), qint64(r.cases.size())},
