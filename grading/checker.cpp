@@ -7,8 +7,6 @@
 #include "program_file.h"
 #include "run_to_end.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <atomic>
 
@@ -36,13 +34,11 @@ Loaded loadProgram(const QString& text) {
 }
 
 Loaded loadFile(const QString& name) {
-    QFile f(name);
-    if (QFileInfo(name).isDir() || !f.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("cannot read: %1").arg(f.errorString())};
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return {{}, QStringLiteral("cannot read: %1").arg(f.errorString())};
-    return loadProgram(programFileText(bytes));
+    QString reason;
+    const auto bytes = readRegularFile(name, reason);
+    if (!bytes)
+        return {{}, QStringLiteral("cannot read: ") + reason};
+    return loadProgram(programFileText(*bytes));
 }
 
 // Runs the loaded program on one case; m keeps its program between calls.

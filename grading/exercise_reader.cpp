@@ -3,7 +3,6 @@
 #include "program_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <toml++/toml.h>
@@ -170,13 +169,12 @@ private:
                                                 "file beside the exercise) or 'solution_text'"));
         const QString name = textOf(*file, QStringLiteral("'solution'"));
         ex_.solutionName = QDir::cleanPath(QDir(base_).filePath(name));
-        QFile f(ex_.solutionName);
-        if (name.isEmpty() || QFileInfo(ex_.solutionName).isDir() || !f.open(QIODevice::ReadOnly))
-            fail(file->source(), QStringLiteral("cannot read the solution %1: %2")
-                                     .arg(ex_.solutionName, f.error() == QFileDevice::NoError
-                                                                ? QStringLiteral("not a file")
-                                                                : f.errorString()));
-        ex_.solutionText = programFileText(f.readAll());
+        QString reason;
+        const auto bytes = readRegularFile(ex_.solutionName, reason);
+        if (!bytes)
+            fail(file->source(),
+                 QStringLiteral("cannot read the solution %1: %2").arg(ex_.solutionName, reason));
+        ex_.solutionText = programFileText(*bytes);
     }
 
     void readValues(const toml::table& t) {
@@ -334,17 +332,14 @@ ReadExercise readExerciseText(const QString& path, const QByteArray& bytes, cons
 }
 
 ReadExercise readExercise(const QString& path) {
-    QFile f(path);
-    if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)) {
+    QString reason;
+    const auto bytes = readRegularFile(path, reason);
+    if (!bytes) {
         ReadExercise out;
-        out.fault.file = path;
-        out.fault.unreadable = true;
-        out.fault.message = QFileInfo(path).isDir()
-                                ? QStringLiteral("cannot read: is a folder")
-                                : QStringLiteral("cannot read: ") + f.errorString();
+        out.fault = {path, 0, 0, QStringLiteral("cannot read: ") + reason, true};
         return out;
     }
-    return readExerciseText(path, f.readAll(), QFileInfo(path).path());
+    return readExerciseText(path, *bytes, QFileInfo(path).path());
 }
 
 } // namespace grading

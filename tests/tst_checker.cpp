@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 // Checking a class: what the checker finds, and that threads change nothing.
 class TestChecker : public QObject {
@@ -17,6 +18,7 @@ private slots:
     void invalidExercise_data();
     void invalidExercise();
     void foldersSortedByPath();
+    void unreadableSubmissions();
     void programFileText_data();
     void programFileText();
 
@@ -128,6 +130,26 @@ void TestChecker::foldersSortedByPath() {
         {dir_.filePath(QStringLiteral("class/a.txt")), dir_.filePath(QStringLiteral("none"))});
     QCOMPARE(missing.fault,
              dir_.filePath(QStringLiteral("none")) + QStringLiteral(": no such file or folder"));
+}
+
+// None of them may stop the class, nor be read for ever.
+void TestChecker::unreadableSubmissions() {
+    const auto ex =
+        exerciseFrom("title = \"t\"\ntask = \"t\"\nsolution_text = \"1 END\"\ncompare = [0]\n");
+    const QString fifo = dir_.filePath(QStringLiteral("pipe.plm"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = write(QStringLiteral("huge.plm"), QByteArray((64 << 20) + 1, '#'));
+    const QString right = write(QStringLiteral("right.plm"), "1 END\n");
+    const auto checked = grading::checkClass(ex, {fifo, huge, dir_.path(), right}, 2);
+    QVERIFY(checked.results);
+    const auto& s = checked.results->submissions;
+    QCOMPARE(s[0].fault, QStringLiteral("cannot read: not a regular file"));
+    QCOMPARE(s[1].fault, QStringLiteral("cannot read: larger than 64 MB"));
+    QCOMPARE(s[2].fault, QStringLiteral("cannot read: is a folder"));
+    QCOMPARE(s[3].passed, 1);
+    const auto exercise = grading::readExercise(fifo);
+    QVERIFY(exercise.fault.unreadable);
+    QCOMPARE(exercise.fault.message, QStringLiteral("cannot read: not a regular file"));
 }
 
 void TestChecker::programFileText_data() {
