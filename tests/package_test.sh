@@ -20,6 +20,10 @@ fail() {
 }
 
 dpkg-deb -x "$DEB" "$WORK/root"
+# No maintainer scripts: the MIME, desktop and icon caches are updated by
+# their own packages' triggers, and removing the package leaves nothing.
+control=$(dpkg-deb --ctrl-tarfile "$DEB" | tar -t | sort | tr '\n' ' ')
+[ "$control" = "./control ./md5sums " ] || fail "unexpected control files: $control"
 USR=$WORK/root/usr
 EXAMPLE=$USR/share/doc/pelmora/examples/addition.plm
 VERSION=$(dpkg-deb -f "$DEB" Version)
