@@ -9,7 +9,8 @@ namespace cli {
 
 namespace {
 
-// The longest count read: as many digits as MaxStepsLimit has.
+// The longest count read: as many digits as MaxStepsLimit has. Any number
+// of that length fits an unsigned 64-bit value, so reading it cannot overflow.
 constexpr qsizetype MaxDigits = 19;
 
 const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")},
@@ -47,7 +48,7 @@ QString readRegisters(const QString& list, Options& o) {
     for (qsizetype r = 0; r < values.size(); ++r) {
         const QString v = values[r].trimmed();
         if (v.isEmpty() || v.size() > MaxDigits || !parser::ValidNumber(v) ||
-            v.toLongLong() > pelmora::RegisterMax)
+            v.toULongLong() > pelmora::RegisterMax)
             return QStringLiteral("register %1: '%2' is not a value from 0 to 15")
                 .arg(r)
                 .arg(values[r]);
@@ -62,10 +63,10 @@ QString readMaxSteps(const QString& value, Options& o) {
         return prefix + QStringLiteral("is not a whole number of steps");
     if (value.size() > MaxDigits)
         return prefix + QStringLiteral("has more than %1 digits").arg(MaxDigits);
-    const qlonglong n = value.toLongLong();
-    if (n > MaxStepsLimit)
+    const qulonglong n = value.toULongLong();
+    if (n > qulonglong(MaxStepsLimit))
         return prefix + QStringLiteral("is more than %1 steps").arg(MaxStepsLimit);
-    o.maxSteps = n;
+    o.maxSteps = qlonglong(n);
     return {};
 }
 
