@@ -106,14 +106,24 @@ quit_app "$MAIN"
 APP_PID=$!
 MAIN=$(window "Pelmora - Untitled")
 [ -n "$MAIN" ] || { cat "$WORK/app.log"; fail "a missing file gave no Untitled window"; }
+# The other visible window of the application: the message box.
+others() {
+    xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -vx "$MAIN" || true
+}
+BOX=""
 for _ in $(seq 1 100); do
-    [ "$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)" -ge 2 ] && break
+    BOX=$(others | head -n 1)
+    [ -n "$BOX" ] && break
     sleep 0.1
 done
-[ "$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)" -ge 2 ] ||
-    fail "a missing file was not reported"
-xdotool search --onlyvisible --pid "$APP_PID" | while read -r id; do
-    [ "$id" = "$MAIN" ] || { focus "$id"; xdotool key Return; }
+[ -n "$BOX" ] || fail "a missing file was not reported"
+focus "$BOX"
+xdotool key Return
+# Ctrl+Q reaches the window only once the box is gone.
+for _ in $(seq 1 100); do
+    [ -z "$(others)" ] && break
+    sleep 0.1
 done
+[ -z "$(others)" ] || fail "Return did not close the message box"
 quit_app "$MAIN"
 echo "smoke test: passed"
