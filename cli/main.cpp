@@ -43,7 +43,7 @@ bool readProgram(const QString& name, QByteArray& bytes, QString& reason) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const cli::ParsedOptions parsed = cli::parseOptions(app.arguments().mid(1));
+    const cli::ParsedOptions parsed = cli::parseOptions(app.arguments());
     if (!parsed.options) {
         fail(parsed.error + " (try --help)");
         return cli::Usage;
@@ -51,6 +51,10 @@ int main(int argc, char* argv[]) {
     const cli::Options& options = *parsed.options;
     if (options.help) {
         std::fputs(cli::usageText().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs(cli::versionText().toUtf8().constData(), stdout);
         return 0;
     }
     QByteArray bytes;

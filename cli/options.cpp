@@ -3,20 +3,39 @@
 #include "parser.h"
 #include "state.h"
 
+#include <QCommandLineParser>
+
 namespace cli {
 
 namespace {
 
-constexpr int64_t MaxStepsLimit = 1000000000000000000LL;
+// The longest count read: as many digits as MaxStepsLimit has. Any number
+// of that length fits an unsigned 64-bit value, so reading it cannot overflow.
+constexpr qsizetype MaxDigits = 19;
 
-std::optional<int64_t> readCount(const QString& s, int64_t max) {
-    if (s.isEmpty() || !parser::ValidNumber(s) || s.size() > 19)
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong value = s.toLongLong(&ok);
-    if (!ok || value > max)
-        return std::nullopt;
-    return value;
+const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                    QStringLiteral("Show this help and exit."));
+const QCommandLineOption VersionOption(QStringLiteral("version"),
+                                       QStringLiteral("Show the version and exit."));
+const QCommandLineOption RegistersOption(
+    QStringLiteral("registers"),
+    QStringLiteral("Start registers 0, 1, ... with these values, each 0 to 15, and the "
+                   "others with 0; without it, register r starts with r."),
+    QStringLiteral("V0,V1,..."));
+const QCommandLineOption MaxStepsOption(
+    QStringLiteral("max-steps"),
+    QStringLiteral("Stop after N steps, N from 0 to %1 (default 1000000).").arg(MaxStepsLimit),
+    QStringLiteral("N"));
+const QCommandLineOption
+    TraceOption(QStringLiteral("trace"),
+                QStringLiteral("Print every step: its instruction and the registers after it."));
+
+void describe(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Runs a Pelmora program file from line 1 until END."));
+    parser.addOptions({HelpOption, VersionOption, RegistersOption, MaxStepsOption, TraceOption});
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("The program file; - reads standard input."));
 }
 
 QString readRegisters(const QString& list, Options& o) {
@@ -27,82 +46,84 @@ QString readRegisters(const QString& list, Options& o) {
     if (values.size() > pelmora::RegisterCount)
         return QStringLiteral("--registers takes at most 10 values");
     for (qsizetype r = 0; r < values.size(); ++r) {
-        const auto v = readCount(values[r].trimmed(), pelmora::RegisterMax);
-        if (!v)
+        const QString v = values[r].trimmed();
+        if (v.isEmpty() || v.size() > MaxDigits || !parser::ValidNumber(v) ||
+            v.toULongLong() > pelmora::RegisterMax)
             return QStringLiteral("register %1: '%2' is not a value from 0 to 15")
                 .arg(r)
                 .arg(values[r]);
-        o.registers[r] = static_cast<int32_t>(*v);
+        o.registers[r] = v.toInt();
     }
     return {};
 }
 
-// Splits "--name=value" and "--name value"; answers false when the value is missing.
-bool takeValue(const QStringList& args, qsizetype& i, const QString& name, QString& value) {
-    const QString& arg = args[i];
-    if (arg.startsWith(name + u'=')) {
-        value = arg.mid(name.size() + 1);
-        return true;
-    }
-    if (i + 1 >= args.size())
-        return false;
-    value = args[++i];
-    return true;
+QString readMaxSteps(const QString& value, Options& o) {
+    const QString prefix = QStringLiteral("--max-steps: '%1' ").arg(value);
+    if (value.isEmpty() || !parser::ValidNumber(value))
+        return prefix + QStringLiteral("is not a whole number of steps");
+    if (value.size() > MaxDigits)
+        return prefix + QStringLiteral("has more than %1 digits").arg(MaxDigits);
+    const qulonglong n = value.toULongLong();
+    if (n > qulonglong(MaxStepsLimit))
+        return prefix + QStringLiteral("is more than %1 steps").arg(MaxStepsLimit);
+    o.maxSteps = qlonglong(n);
+    return {};
 }
 
-bool optionIs(const QString& arg, const QString& name) {
-    return arg == name || arg.startsWith(name + u'=');
+// Qt names an unknown option without its dashes; the message shows it as typed.
+QString unknownOption(const QString& name) {
+    return QStringLiteral("unknown option '%1%2'").arg(name.size() == 1 ? "-" : "--", name);
 }
 
 } // namespace
 
 QString usageText() {
-    return QStringLiteral(
-        "usage: pelmora-run [--registers V0,V1,...] [--max-steps N] [--trace] FILE\n"
-        "Runs a Pelmora program file (- reads standard input) from line 1 until END.\n"
-        "  --registers V0,V1,...  values 0 to 15 of registers 0, 1, ...; the rest hold 0\n"
-        "                         (without it, register r holds r)\n"
-        "  --max-steps N          stop after N steps (default 1000000)\n"
-        "  --trace                print every step: its instruction and the registers after it\n"
-        "Exit codes: 0 END reached, 1 step limit reached, 2 fault in the program,\n"
-        "64 bad usage, 66 file not readable.\n");
+    QCommandLineParser parser;
+    describe(parser);
+    // Qt's first line names the executable by the path it was started with.
+    const QString listing = parser.helpText().section(u'\n', 1);
+    return QStringLiteral("Usage: pelmora-run [options] FILE\n") + listing +
+           QStringLiteral("\nExit codes:\n"
+                          "  0   the program reached END\n"
+                          "  1   the step limit stopped it\n"
+                          "  2   the program has a fault\n"
+                          "  3   the program never halts (a machine state repeats)\n"
+                          "  64  bad usage\n"
+                          "  66  the file cannot be read\n");
 }
 
-ParsedOptions parseOptions(const QStringList& args) {
-    Options o;
-    bool filesOnly = false;
-    QStringList files;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        QString value;
-        if (filesOnly || arg == u"-" || !arg.startsWith(u'-')) {
-            files << arg;
-        } else if (arg == u"--") {
-            filesOnly = true;
-        } else if (arg == u"--help" || arg == u"-h") {
-            o.help = true;
-        } else if (arg == u"--trace") {
-            o.trace = true;
-        } else if (optionIs(arg, QStringLiteral("--registers"))) {
-            if (!takeValue(args, i, QStringLiteral("--registers"), value))
-                return {std::nullopt, QStringLiteral("--registers needs a list of values")};
-            if (QString e = readRegisters(value, o); !e.isEmpty())
-                return {std::nullopt, e};
-        } else if (optionIs(arg, QStringLiteral("--max-steps"))) {
-            if (!takeValue(args, i, QStringLiteral("--max-steps"), value))
-                return {std::nullopt, QStringLiteral("--max-steps needs a number")};
-            const auto n = readCount(value, MaxStepsLimit);
-            if (!n)
-                return {
-                    std::nullopt,
-                    QStringLiteral("--max-steps: '%1' is not a whole number of steps").arg(value)};
-            o.maxSteps = *n;
-        } else {
-            return {std::nullopt, QStringLiteral("unknown option '%1'").arg(arg)};
-        }
+QString versionText() {
+    return QStringLiteral("pelmora-run %1\n").arg(QStringLiteral(PELMORA_VERSION));
+}
+
+ParsedOptions parseOptions(const QStringList& arguments) {
+    QCommandLineParser parser;
+    describe(parser);
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return {std::nullopt, unknownOption(unknown.front())};
+        // Qt writes a sentence; the runner's messages are clauses.
+        QString error = parser.errorText();
+        if (error.endsWith(u'.'))
+            error.chop(1);
+        if (!error.isEmpty())
+            error[0] = error[0].toLower();
+        return {std::nullopt, error};
     }
-    if (o.help)
+    Options o;
+    o.help = parser.isSet(HelpOption);
+    o.version = parser.isSet(VersionOption);
+    if (o.help || o.version)
         return {o, {}};
+    o.trace = parser.isSet(TraceOption);
+    if (parser.isSet(RegistersOption))
+        if (QString e = readRegisters(parser.value(RegistersOption), o); !e.isEmpty())
+            return {std::nullopt, e};
+    if (parser.isSet(MaxStepsOption))
+        if (QString e = readMaxSteps(parser.value(MaxStepsOption), o); !e.isEmpty())
+            return {std::nullopt, e};
+    const QStringList files = parser.positionalArguments();
     if (files.size() != 1)
         return {std::nullopt, files.isEmpty() ? QStringLiteral("no program file given")
                                               : QStringLiteral("give exactly one program file")};

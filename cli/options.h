@@ -8,11 +8,15 @@
 
 namespace cli {
 
+// The most steps --max-steps accepts.
+constexpr int64_t MaxStepsLimit = 1000000000000000000LL;
+
 struct Options {
     std::array<int32_t, 10> registers{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     int64_t maxSteps = 1000000;
     bool trace = false;
     bool help = false;
+    bool version = false;
     QString file; // "-" is standard input
 };
 
@@ -21,9 +25,10 @@ struct ParsedOptions {
     QString error; // set when options is empty
 };
 
-// Reads the arguments after the program name.
-ParsedOptions parseOptions(const QStringList& args);
+// Reads the command line, the program's own name first.
+ParsedOptions parseOptions(const QStringList& arguments);
 
 QString usageText();
+QString versionText();
 
 } // namespace cli

@@ -2,7 +2,9 @@
 # Uses the real application on a real X server as a student would: it starts,
 # its window maps as "Pelmora - Untitled", a program typed into the pane and
 # saved with Ctrl+S through the real save dialog lands on disk byte for byte
-# and renames the window, and Ctrl+Q ends it with exit code 0.
+# and renames the window, and Ctrl+Q ends it with exit code 0. Started with
+# that file, it opens it; started with a missing file, it reports it in a
+# box over an Untitled window.
 # Usage (under xvfb-run or any X display): smoke_test.sh path/to/pelmora
 set -eu
 APP=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -81,4 +83,47 @@ status=0
 wait "$APP_PID" || status=$?
 APP_PID=""
 [ "$status" -eq 0 ] || { cat "$WORK/app.log"; fail "exit code $status, not 0"; }
+# Waits for the application $APP_PID to end after Ctrl+Q in window $1.
+quit_app() {
+    focus "$1"
+    xdotool key ctrl+q
+    for _ in $(seq 1 100); do
+        kill -0 "$APP_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$APP_PID" 2>/dev/null && fail "Ctrl+Q did not end the application"
+    wait "$APP_PID" || true
+    APP_PID=""
+}
+
+"$APP" smoke.plm >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+MAIN=$(window "Pelmora - smoke.plm")
+[ -n "$MAIN" ] || { cat "$WORK/app.log"; fail "the file given on the command line was not opened"; }
+quit_app "$MAIN"
+
+"$APP" missing.plm >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+MAIN=$(window "Pelmora - Untitled")
+[ -n "$MAIN" ] || { cat "$WORK/app.log"; fail "a missing file gave no Untitled window"; }
+# The other visible window of the application: the message box.
+others() {
+    xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -vx "$MAIN" || true
+}
+BOX=""
+for _ in $(seq 1 100); do
+    BOX=$(others | head -n 1)
+    [ -n "$BOX" ] && break
+    sleep 0.1
+done
+[ -n "$BOX" ] || fail "a missing file was not reported"
+focus "$BOX"
+xdotool key Return
+# Ctrl+Q reaches the window only once the box is gone.
+for _ in $(seq 1 100); do
+    [ -z "$(others)" ] && break
+    sleep 0.1
+done
+[ -z "$(others)" ] || fail "Return did not close the message box"
+quit_app "$MAIN"
 echo "smoke test: passed"

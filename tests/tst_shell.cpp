@@ -1,4 +1,5 @@
 #include "app.h"
+#include "command_line.h"
 #include "frm_about.h"
 #include "frm_main.h"
 #include "menu.h"
@@ -29,6 +30,9 @@ private slots:
     void aboutBox();
     void aboutBoxClosesOnReturn();
     void helpNotice();
+    void commandLine_data();
+    void commandLine();
+    void commandLineTexts();
 
 private:
     App& app() { return *static_cast<App*>(QCoreApplication::instance()); }
@@ -194,6 +198,43 @@ void TestShell::helpNotice() {
                  QStringLiteral("Help is not yet available. We apologize for the inconvenience"));
     }
     QVERIFY(sound->played.empty());
+}
+
+void TestShell::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<bool>("version");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("nothing") << QStringList() << "" << false << false << "";
+    QTest::newRow("file") << QStringList{"add.plm"} << "add.plm" << false << false << "";
+    QTest::newRow("file named like an option")
+        << QStringList{"--", "--help"} << "--help" << false << false << "";
+    QTest::newRow("help") << QStringList{"--help"} << "" << true << false << "";
+    QTest::newRow("short help") << QStringList{"-h", "add.plm"} << "add.plm" << true << false << "";
+    QTest::newRow("version") << QStringList{"--version"} << "" << false << true << "";
+    QTest::newRow("two files") << QStringList{"a.plm", "b.plm"} << "" << false << false
+                               << "give at most one program file";
+    QTest::newRow("unknown option")
+        << QStringList{"--fast", "a.plm"} << "" << false << false << "unknown option '--fast'";
+    QTest::newRow("help among unknown options")
+        << QStringList{"-platform", "--help"} << "" << true << false << "unknown option '-p'";
+}
+
+void TestShell::commandLine() {
+    QFETCH(QStringList, arguments);
+    const CommandLine line = readCommandLine(QStringList{"pelmora"} + arguments);
+    QTEST(line.file, "file");
+    QTEST(line.help, "help");
+    QTEST(line.version, "version");
+    QTEST(line.error, "error");
+}
+
+void TestShell::commandLineTexts() {
+    QCOMPARE(commandLineVersion(), "pelmora 1.4\n");
+    QVERIFY(commandLineHelp().startsWith("Usage: pelmora [options] [FILE]\n"));
+    QVERIFY(commandLineHelp().contains("--version"));
 }
 
 PELMORA_GUI_TEST_MAIN(TestShell)

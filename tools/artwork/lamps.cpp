@@ -18,9 +18,9 @@ QImage transparentCanvas(QSize size) {
     return img;
 }
 
-// A lamp of radius r centred on c, lit or dark; a dark one sits in a metal
-// ring unless it is too small to show one.
-void drawLamp(QPainter& p, QPointF c, qreal r, bool on, bool ring = true) {
+} // namespace
+
+void drawLamp(QPainter& p, QPointF c, qreal r, bool on, qreal ring) {
     p.setPen(Qt::NoPen);
     if (on) {
         QRadialGradient g(c + QPointF(-r * 0.3, -r * 0.3), r * 1.3);
@@ -31,10 +31,10 @@ void drawLamp(QPainter& p, QPointF c, qreal r, bool on, bool ring = true) {
         p.drawEllipse(c, r, r);
         return;
     }
-    if (ring) {
+    if (ring > 0) {
         p.setBrush(look::socketRim);
         p.drawEllipse(c, r, r);
-        r -= 1;
+        r -= ring;
     }
     QRadialGradient g(c + QPointF(-r * 0.25, -r * 0.3), r + 1);
     g.setColorAt(0, look::socketGlass);
@@ -42,6 +42,8 @@ void drawLamp(QPainter& p, QPointF c, qreal r, bool on, bool ring = true) {
     p.setBrush(g);
     p.drawEllipse(c, r, r);
 }
+
+namespace {
 
 QImage bullet(bool on) {
     QImage img = transparentCanvas({geometry::bulletSize, geometry::bulletSize});
@@ -80,7 +82,7 @@ QImage icon() {
     constexpr int litCount = 7;
     for (int k = 0; k < 15; ++k) {
         const QPointF c(5 + 5.5 * (k % 5), 21.5 - 6 * (k / 5));
-        drawLamp(p, c, 2.4, k < litCount, false);
+        drawLamp(p, c, 2.4, k < litCount, 0);
     }
     p.end();
     return paint::onTransparentWhite(img, look::iconMatte, 0.5);

@@ -1,8 +1,10 @@
-// Draws every picture of the panel into the resource folder as GIF, and the
-// panel mock-up and contact sheet into the documentation folder as PNG.
+// Draws every picture of the panel into the resource folder as GIF, the
+// panel mock-up and contact sheet into the documentation folder as PNG, and
+// the desktop's icons into a hicolor icon theme folder as PNG.
 //
-//   pelmora-artwork RESOURCE_DIR DOCS_DIR
+//   pelmora-artwork RESOURCE_DIR DOCS_DIR ICON_THEME_DIR
 
+#include "desktop_icons.h"
 #include "gif_file.h"
 #include "mockup.h"
 #include "paint_kit.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -45,6 +48,22 @@ bool writePng(const QDir& docs, const QString& file, const QImage& image) {
     return image.save(docs.filePath(file), "PNG") || fail("cannot write " + docs.filePath(file));
 }
 
+// Every size of both icons, in the theme's SIZExSIZE/CONTEXT/ folders.
+bool writeIcons(const QDir& theme) {
+    for (int size : desktop_icons::sizes()) {
+        const QString folder = QStringLiteral("%1x%1/").arg(size);
+        for (const auto& [context, name, image] :
+             {std::tuple{"apps", "org.pelmora.Pelmora", desktop_icons::application(size)},
+              std::tuple{"mimetypes", "text-x-pelmora", desktop_icons::programFile(size)}}) {
+            const QString path = folder + context;
+            if (!theme.mkpath(path) ||
+                !writePng(QDir(theme.filePath(path)), QStringLiteral("%1.png").arg(name), image))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -53,17 +72,19 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: pelmora-artwork RESOURCE_DIR DOCS_DIR\n");
+    if (args.size() != 4) {
+        std::fprintf(stderr, "usage: pelmora-artwork RESOURCE_DIR DOCS_DIR ICON_THEME_DIR\n");
         return 2;
     }
-    const QDir resources(args[1]), docs(args[2]);
-    if (!QDir().mkpath(resources.path()) || !QDir().mkpath(docs.path()))
+    const QDir resources(args[1]), docs(args[2]), icons(args[3]);
+    if (!QDir().mkpath(resources.path()) || !QDir().mkpath(docs.path()) ||
+        !QDir().mkpath(icons.path()))
         return fail("cannot create the output folders") ? 0 : 1;
     paint::loadFonts();
     std::vector<Picture> pictures = pictureSet();
     const bool ok = writePictures(resources, pictures) &&
                     writePng(docs, "panel.png", mockup::panel(pictures)) &&
-                    writePng(docs, "contact-sheet.png", mockup::contactSheet(pictures));
+                    writePng(docs, "contact-sheet.png", mockup::contactSheet(pictures)) &&
+                    writeIcons(icons);
     return ok ? 0 : 1;
 }
