@@ -26,19 +26,30 @@ public:
     // The template whose picture is shown; nullptr before the first one.
     const Canvas* shownTemplate() const { return shown_; }
 
+    // What a left click does: the press, then the release. Keyboard and
+    // assistive technologies press picture buttons through this.
+    void click();
+
 signals:
     void mouseDown(int index);
     void mouseUp(int index);
+    // Another template's picture is shown.
+    void pictureTaken(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int index_;
     QPixmap picture_;
     const Canvas* shown_ = nullptr;
+    // The focus mark is drawn only for focus the keyboard brought.
+    bool focusMark_ = false;
 };
 
 } // namespace panel
