@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace panel {
@@ -79,6 +80,7 @@ PanelAccessibility::PanelAccessibility(frmMain& window)
         window.btnDec1(r)->setFocusPolicy(Qt::TabFocus);
     }
     window.txtProg()->setAccessibleName(QStringLiteral("Program"));
+    window.txtProg()->verticalScrollBar()->setAccessibleName(QStringLiteral("Program scroll bar"));
     window.txtProg()->installEventFilter(this);
 }
 
@@ -211,38 +213,49 @@ void PanelAccessibility::scheduleNotice() {
 }
 
 void PanelAccessibility::notify() {
-    for (int r = 0; r < pelmora::RegisterCount; ++r) {
-        const int value = registerValue(r);
-        if (!registerDirty_.test(size_t(r)) || value == toldValue_[size_t(r)])
-            continue;
-        toldValue_[size_t(r)] = value;
-        QAccessibleValueChangeEvent event(registers_[size_t(r)], value);
-        QAccessible::updateAccessibility(&event);
-    }
+    for (int r = 0; r < pelmora::RegisterCount; ++r)
+        if (registerDirty_.test(size_t(r)))
+            notifyRegister(r);
     bool selectionMoved = false;
-    for (int row = 0; row < pelmora::ListingRows; ++row) {
-        if (!rowDirty_.test(size_t(row)))
-            continue;
-        if (const QString text = rowText(row); text != toldText_[size_t(row)]) {
-            toldText_[size_t(row)] = text;
-            QAccessibleEvent event(rows_[size_t(row)], QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&event);
-        }
-        if (const bool selected = rowSelected(row); selected != toldSelected_.test(size_t(row))) {
-            toldSelected_.set(size_t(row), selected);
-            QAccessible::State changed;
-            changed.selected = true;
-            QAccessibleStateChangeEvent event(rows_[size_t(row)], changed);
-            QAccessible::updateAccessibility(&event);
-            selectionMoved = true;
-        }
-    }
+    for (int row = 0; row < pelmora::ListingRows; ++row)
+        if (rowDirty_.test(size_t(row)))
+            selectionMoved |= notifyRow(row);
     if (selectionMoved) {
         QAccessibleEvent event(listing_, QAccessible::SelectionWithin);
         QAccessible::updateAccessibility(&event);
     }
     registerDirty_.reset();
     rowDirty_.reset();
+}
+
+void PanelAccessibility::notifyRegister(int r) {
+    const int value = registerValue(r);
+    if (value == toldValue_[size_t(r)])
+        return;
+    toldValue_[size_t(r)] = value;
+    QAccessibleValueChangeEvent event(registers_[size_t(r)], value);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool PanelAccessibility::notifyRow(int row) {
+    QObject* part = rows_[size_t(row)];
+    if (const QString text = rowText(row); text != toldText_[size_t(row)]) {
+        toldText_[size_t(row)] = text;
+        QAccessibleEvent event(part, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    const bool selected = rowSelected(row);
+    if (selected == toldSelected_.test(size_t(row)))
+        return false;
+    toldSelected_.set(size_t(row), selected);
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent stateEvent(part, changed);
+    QAccessible::updateAccessibility(&stateEvent);
+    // The desktop bus bridge tells a selection change from this one.
+    QAccessibleEvent selectionEvent(part, QAccessible::Selection);
+    QAccessible::updateAccessibility(&selectionEvent);
+    return true;
 }
 
 void installAccessibleFactory() {

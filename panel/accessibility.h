@@ -74,6 +74,9 @@ private:
     void cellChanged(int row);
     void scheduleNotice();
     void notify();
+    void notifyRegister(int r);
+    // True when the row's selection changed.
+    bool notifyRow(int row);
     QRect screenRect(const QList<const QWidget*>& widgets) const;
     // Ctrl+Tab leaves the program pane, where Tab types a tab.
     void leavePane(bool forward);

@@ -163,11 +163,14 @@ void TestAccessibility::everyObjectIsNamedOrAContainer() {
         if (canvas && canvas != w.centralWidget())
             QVERIFY2(!canvas->isHidden() && canvas->objectName().startsWith("btn"),
                      qPrintable(canvas->objectName())); // no template, bullet or cell
-        const bool container =
-            iface->role() == QAccessible::Client || iface->role() == QAccessible::MenuBar ||
-            iface->role() == QAccessible::PopupMenu || iface->role() == QAccessible::ScrollBar ||
-            iface->role() == QAccessible::Separator;
-        QVERIFY2(container || !iface->text(QAccessible::Name).isEmpty(),
+        // Containers that only lay out others, and the pane's horizontal
+        // scroll bar, which is never shown.
+        const auto* widget = qobject_cast<const QWidget*>(iface->object());
+        const bool unseen = widget && !widget->isVisibleTo(&w);
+        const bool container = iface->role() == QAccessible::Client ||
+                               iface->role() == QAccessible::MenuBar ||
+                               iface->role() == QAccessible::Separator;
+        QVERIFY2(container || unseen || !iface->text(QAccessible::Name).isEmpty(),
                  qPrintable(QString::number(iface->role())));
         for (int i = 0; i < iface->childCount(); ++i)
             open.push_back(iface->child(i));
@@ -315,9 +318,11 @@ void TestAccessibility::selectedRowFollowsTheStep() {
 }
 
 void TestAccessibility::changesAreTold() {
-    QAccessible::setActive(true);
-    if (!QAccessible::isActive())
-        QSKIP("no accessibility bridge on this platform; tests/atspi checks the events on the bus");
+    // Only a platform with an accessibility bus tells anything; tests/atspi
+    // runs this test there.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("no accessibility bridge on this platform");
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 3000);
     QAccessibleInterface* reg = named(QStringLiteral("Register 2"), QAccessible::SpinBox);
     QAccessibleInterface* row0 = listing()->child(0);
     load(QStringLiteral("1 INC 2 2\n2 END"));
@@ -339,6 +344,7 @@ void TestAccessibility::changesAreTold() {
 void TestAccessibility::tabReachesTheKeysAfterThePane() {
     panel::frmMain& w = p->w();
     w.show();
+    w.activateWindow(); // an X server without a window manager activates nothing
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.txtProg()->setFocus();
     p->type(QStringLiteral("1 INC 0 2\n2 END"));
@@ -368,6 +374,7 @@ void TestAccessibility::tabReachesTheKeysAfterThePane() {
 void TestAccessibility::spaceAndReturnPress() {
     panel::frmMain& w = p->w();
     w.show();
+    w.activateWindow(); // an X server without a window manager activates nothing
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.btnInc1(4)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.btnInc1(4), Qt::Key_Space);
@@ -393,6 +400,7 @@ void TestAccessibility::spaceAndReturnPress() {
 void TestAccessibility::focusMarkOnlyForTheKeyboard() {
     panel::frmMain& w = p->w();
     w.show();
+    w.activateWindow(); // an X server without a window manager activates nothing
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.txtProg()->setFocus();
     // The machine panel, left of the pane (whose caret blinks).
