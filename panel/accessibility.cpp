@@ -61,12 +61,8 @@ PanelAccessibility::PanelAccessibility(frmMain& window)
     notice_.setSingleShot(true);
     notice_.setInterval(0);
     connect(&notice_, &QTimer::timeout, this, &PanelAccessibility::notify);
-    for (int n = 0; n < pelmora::RegisterCount * Places; ++n)
-        connect(window.imgBullet(n), &Canvas::pictureTaken, this,
-                &PanelAccessibility::bulletChanged);
-    for (int row = 0; row < pelmora::ListingRows; ++row)
-        for (Canvas* cell : rowCells(window, row))
-            connect(cell, &Canvas::pictureTaken, this, &PanelAccessibility::cellChanged);
+    QAccessible::installActivationObserver(this);
+    accessibilityActiveChanged(QAccessible::isActive());
 
     // Tab reaches the picture buttons after the program pane, in the order
     // they were built: Run, Step, Reset, the scroll buttons, then each
@@ -82,6 +78,30 @@ PanelAccessibility::PanelAccessibility(frmMain& window)
     window.txtProg()->setAccessibleName(QStringLiteral("Program"));
     window.txtProg()->verticalScrollBar()->setAccessibleName(QStringLiteral("Program scroll bar"));
     window.txtProg()->installEventFilter(this);
+}
+
+PanelAccessibility::~PanelAccessibility() {
+    QAccessible::removeActivationObserver(this);
+}
+
+void PanelAccessibility::accessibilityActiveChanged(bool active) {
+    PictureWatcher* watcher = active ? this : nullptr;
+    for (int n = 0; n < pelmora::RegisterCount * Places; ++n)
+        window_.imgBullet(n)->setWatcher(watcher);
+    for (int row = 0; row < pelmora::ListingRows; ++row)
+        for (Canvas* cell : rowCells(window_, row))
+            cell->setWatcher(watcher);
+}
+
+void PanelAccessibility::pictureTaken(const Canvas& canvas) {
+    const bool bullet =
+        window_.imgBullet(canvas.index() % (pelmora::RegisterCount * Places)) == &canvas;
+    if (bullet)
+        registerDirty_.set(size_t(canvas.index() / Places));
+    else
+        rowDirty_.set(size_t(canvas.index()));
+    if (!notice_.isActive())
+        notice_.start();
 }
 
 bool PanelAccessibility::eventFilter(QObject* watched, QEvent* event) {
@@ -191,25 +211,6 @@ QRect PanelAccessibility::rowRect(int row) const {
 
 QRect PanelAccessibility::listingRect() const {
     return rowRect(0) | rowRect(pelmora::ListingRows - 1);
-}
-
-void PanelAccessibility::bulletChanged(int n) {
-    if (!QAccessible::isActive())
-        return;
-    registerDirty_.set(size_t(n / Places));
-    scheduleNotice();
-}
-
-void PanelAccessibility::cellChanged(int row) {
-    if (!QAccessible::isActive())
-        return;
-    rowDirty_.set(size_t(row));
-    scheduleNotice();
-}
-
-void PanelAccessibility::scheduleNotice() {
-    if (!notice_.isActive())
-        notice_.start();
 }
 
 void PanelAccessibility::notify() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "canvas.h"
 #include "state.h"
 
+#include <QAccessible>
 #include <QObject>
 #include <QRect>
 #include <QTimer>
@@ -10,7 +12,6 @@
 
 namespace panel {
 
-class Canvas;
 class frmMain;
 
 // A part of the machine panel that assistive technologies see as one object
@@ -36,11 +37,14 @@ private:
 // registers and the listing objects of their own, tells assistive
 // technologies of every change the pictures show, and lets Tab reach the
 // picture buttons. It lives as a child of the window's backdrop.
-class PanelAccessibility : public QObject {
+class PanelAccessibility : public QObject,
+                           public QAccessible::ActivationObserver,
+                           public PictureWatcher {
     Q_OBJECT
 
 public:
     explicit PanelAccessibility(frmMain& window);
+    ~PanelAccessibility() override;
 
     // The panel's accessibility, found from any of the backdrop's canvases
     // and labels, the backdrop itself or one of the panel's parts.
@@ -66,13 +70,15 @@ public:
     QRect rowRect(int row) const;
     QRect listingRect() const;
 
+    // Follows the panel's pictures only while an assistive technology
+    // listens, so a run without one pays nothing for them.
+    void accessibilityActiveChanged(bool active) override;
+    void pictureTaken(const Canvas& canvas) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void bulletChanged(int n);
-    void cellChanged(int row);
-    void scheduleNotice();
     void notify();
     void notifyRegister(int r);
     // True when the row's selection changed.

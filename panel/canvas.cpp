@@ -20,8 +20,8 @@ void Canvas::takePicture(const Canvas& tmpl) {
     shown_ = &tmpl;
     if (picture_.cacheKey() != tmpl.picture_.cacheKey())
         setPicture(tmpl.picture_);
-    if (changed)
-        emit pictureTaken(index_);
+    if (watcher_ && changed)
+        watcher_->pictureTaken(*this);
 }
 
 void Canvas::click() {
