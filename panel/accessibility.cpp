@@ -63,7 +63,11 @@ PanelAccessibility::PanelAccessibility(frmMain& window)
     connect(&notice_, &QTimer::timeout, this, &PanelAccessibility::notify);
     QAccessible::installActivationObserver(this);
     accessibilityActiveChanged(QAccessible::isActive());
+    openToTheKeyboard();
+}
 
+void PanelAccessibility::openToTheKeyboard() {
+    frmMain& window = window_;
     // Tab reaches the picture buttons after the program pane, in the order
     // they were built: Run, Step, Reset, the scroll buttons, then each
     // register's plus and minus. A click never takes the focus, so the
@@ -94,9 +98,7 @@ void PanelAccessibility::accessibilityActiveChanged(bool active) {
 }
 
 void PanelAccessibility::pictureTaken(const Canvas& canvas) {
-    const bool bullet =
-        window_.imgBullet(canvas.index() % (pelmora::RegisterCount * Places)) == &canvas;
-    if (bullet)
+    if (canvas.objectName() == QLatin1String("imgBullet"))
         registerDirty_.set(size_t(canvas.index() / Places));
     else
         rowDirty_.set(size_t(canvas.index()));

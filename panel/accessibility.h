@@ -84,6 +84,7 @@ private:
     // True when the row's selection changed.
     bool notifyRow(int row);
     QRect screenRect(const QList<const QWidget*>& widgets) const;
+    void openToTheKeyboard();
     // Ctrl+Tab leaves the program pane, where Tab types a tab.
     void leavePane(bool forward);
 
