@@ -233,11 +233,12 @@ void TestAccessibility::pressActionDoesWhatAClickDoes() {
              QAccessibleActionInterface::pressAction());
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     auto* canvas = qobject_cast<panel::Canvas*>(iface->object());
-    const QString name = canvas->objectName();
-    panel::Canvas* twin = clicked.w().centralWidget()->findChildren<panel::Canvas*>(name).value(0);
-    for (panel::Canvas* c : clicked.w().centralWidget()->findChildren<panel::Canvas*>(name))
+    panel::Canvas* twin = nullptr;
+    for (panel::Canvas* c :
+         clicked.w().centralWidget()->findChildren<panel::Canvas*>(canvas->objectName()))
         if (c->index() == canvas->index())
             twin = c;
+    QVERIFY(twin);
     QTest::mouseClick(twin, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(snapshot(*p), snapshot(clicked));
 }

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Starts the application on a virtual X server with a private D-Bus session
+# Starts the application on a virtual X server of its own with a private D-Bus session
 # and accessibility bus, then works its panel through the bus with pyatspi.
 # Then runs the Qt accessibility test there too, where changes are told to a
 # live bridge. Exits 77 (skipped) when a tool it needs is missing.
@@ -13,7 +13,7 @@ skip() {
     echo "accessibility bus test skipped: $*"
     exit 77
 }
-command -v xvfb-run >/dev/null || skip "no xvfb-run"
+command -v Xvfb >/dev/null || skip "no Xvfb"
 command -v dbus-run-session >/dev/null || skip "no dbus-run-session"
 [ -x "$LAUNCHER" ] || skip "no $LAUNCHER"
 "$PYTHON" -c "import pyatspi" 2>/dev/null || skip "no pyatspi for $PYTHON"
@@ -22,8 +22,7 @@ if [ "$1" != "--inside" ]; then
     APP=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
     TEST=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
     [ -x "$APP" ] && [ -x "$TEST" ] || { echo "accessibility bus test: no $1 or $2"; exit 1; }
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
-        "$HERE/run.sh" --inside "$APP" "$TEST"
+    exec dbus-run-session -- "$HERE/run.sh" --inside "$APP" "$TEST"
 fi
 APP=$2
 TEST=$3
@@ -44,8 +43,19 @@ export XDG_CACHE_HOME="$WORK/cache" XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATF
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 GSETTINGS_BACKEND=memory
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE NO_AT_BRIDGE
 
-"$LAUNCHER" --launch-immediately >"$WORK/launcher.log" 2>&1 &
+# An X server of its own on a display it finds free itself, so that tests
+# running alongside never race for one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
 PIDS="$!"
+for _ in $(seq 1 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+done
+[ -s "$WORK/display" ] || { cat "$WORK/xvfb.log"; echo "accessibility bus test: no X server"; exit 1; }
+export DISPLAY=":$(cat "$WORK/display")"
+
+"$LAUNCHER" --launch-immediately >"$WORK/launcher.log" 2>&1 &
+PIDS="$PIDS $!"
 "$APP" >"$WORK/app.log" 2>&1 &
 PIDS="$PIDS $!"
 
