@@ -19,6 +19,9 @@ QAction* Menu::item(const QString& name) const {
 QMenu* Menu::addNamedMenu(const QString& name, const QString& caption) {
     QMenu* menu = addMenu(caption);
     menu->setObjectName(name);
+    // Screen readers name an open menu by its window title, which a popup
+    // never shows.
+    menu->setWindowTitle(caption);
     return menu;
 }
 

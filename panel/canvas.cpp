@@ -1,5 +1,6 @@
 #include "canvas.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,20 +16,36 @@ void Canvas::setPicture(const QPixmap& picture) {
 }
 
 void Canvas::takePicture(const Canvas& tmpl) {
+    const bool changed = shown_ != &tmpl;
     shown_ = &tmpl;
-    if (picture_.cacheKey() == tmpl.picture_.cacheKey())
+    if (picture_.cacheKey() != tmpl.picture_.cacheKey())
+        setPicture(tmpl.picture_);
+    if (watcher_ && changed)
+        watcher_->pictureTaken(*this);
+}
+
+void Canvas::click() {
+    if (!isEnabled())
         return;
-    setPicture(tmpl.picture_);
+    emit mouseDown(index_);
+    // A press that disables its own button (a scroll step to the end) is
+    // released on a disabled button, which gets no release.
+    if (isEnabled())
+        emit mouseUp(index_);
 }
 
 void Canvas::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
+    if (picture_.isNull() && !focusMark_)
         return;
     QPainter painter(this);
     // Pixel art: on a high-density or scaled screen every pixel becomes a
     // sharp block instead of a blur.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawPixmap(QRect(QPoint(0, 0), picture_.size()), picture_);
+    if (focusMark_) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
@@ -45,6 +62,33 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     emit mouseUp(index_);
+}
+
+void Canvas::keyPressEvent(QKeyEvent* event) {
+    const bool activates = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                           event->key() == Qt::Key_Enter;
+    if (!activates || event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A held key is one press, as a held mouse button is.
+    if (!event->isAutoRepeat())
+        click();
+}
+
+void Canvas::focusInEvent(QFocusEvent* event) {
+    // Picture buttons take focus only from the keyboard (Tab), so a mouse
+    // user never sees the mark; a focus that comes back with the window
+    // keeps it.
+    focusMark_ = event->reason() != Qt::MouseFocusReason;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void Canvas::focusOutEvent(QFocusEvent* event) {
+    focusMark_ = false;
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 } // namespace panel

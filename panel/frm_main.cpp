@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include "accessibility.h"
 #include "menu_binding.h"
 #include "sound_loader.h"
 #include "state.h"
@@ -31,6 +32,7 @@ namespace panel {
 frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QMenuBar* menu, const QString& resourceFolder,
                  QWidget* parent)
     : QMainWindow(parent), sound_(std::move(sound)), pictures_(resourceFolder) {
+    installAccessibleFactory();
     if (!mainWindow)
         mainWindow = this;
     setObjectName(QStringLiteral("frmMain"));
@@ -42,6 +44,7 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QMenuBar* menu, const QStri
         setWindowIcon(QIcon(icon));
     setMenuBar(menu);
     buildPanel();
+    new PanelAccessibility(*this);
     // The window is the panel plus the menu bar, and never changes size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QAccessibleInterface;
+class QObject;
+
+namespace panel {
+
+class PanelPart;
+
+// The accessible interfaces of the machine panel, made on request of Qt's
+// accessibility framework; nullptr leaves an object to Qt's own.
+QAccessibleInterface* widgetInterface(const QString& className, QObject* object);
+QAccessibleInterface* partInterface(PanelPart* part);
+
+} // namespace panel

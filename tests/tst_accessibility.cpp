@@ -1,0 +1,433 @@
+#include "panel_fixture.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QMenuBar>
+#include <QSignalSpy>
+
+// What a screen reader finds in the main window, and what it can do there;
+// and the keyboard path through the panel's picture buttons.
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { p = std::make_unique<Panel>(); }
+    void cleanup() { p.reset(); }
+
+    void panelObjects();
+    void everyObjectIsNamedOrAContainer();
+    void stepReportsDisabled();
+    void pressActionDoesWhatAClickDoes_data();
+    void pressActionDoesWhatAClickDoes();
+    void registerValue();
+    void rowTexts_data();
+    void rowTexts();
+    void selectedRowFollowsTheStep();
+    void changesAreTold();
+    void tabReachesTheKeysAfterThePane();
+    void spaceAndReturnPress();
+    void focusMarkOnlyForTheKeyboard();
+
+private:
+    QAccessibleInterface* panelInterface();
+    QAccessibleInterface* named(const QString& name, QAccessible::Role role = QAccessible::Button);
+    QAccessibleInterface* listing() {
+        return named(QStringLiteral("Program listing"), QAccessible::Table);
+    }
+    void load(const QString& text);
+
+    std::unique_ptr<Panel> p;
+};
+
+namespace {
+
+std::vector<std::pair<QAccessible::Event, QAccessibleInterface*>> told;
+
+void record(QAccessibleEvent* event) {
+    told.emplace_back(event->type(), event->accessibleInterface());
+}
+
+bool wasTold(QAccessible::Event type, QAccessibleInterface* iface) {
+    return std::find(told.begin(), told.end(), std::make_pair(type, iface)) != told.end();
+}
+
+// Everything the window shows, for telling two windows apart.
+QString snapshot(Panel& p) {
+    panel::frmMain& w = p.w();
+    QStringList parts;
+    for (const panel::Canvas* canvas : w.centralWidget()->findChildren<panel::Canvas*>())
+        parts << canvas->objectName() + QString::number(canvas->index()) + "=" +
+                     (canvas->shownTemplate()
+                          ? canvas->shownTemplate()->objectName() +
+                                QString::number(canvas->shownTemplate()->index())
+                          : QString()) +
+                     (canvas->isEnabled() ? "" : " off");
+    for (int32_t v : p.m().pelmora.Register)
+        parts << QString::number(v);
+    parts << QString::number(p.m().interpreter.pc) << w.Status()->text()
+          << QString::number(p.m().pelmora.Deviation) << QString::number(p.sound->played.size());
+    return parts.join(',');
+}
+
+} // namespace
+
+void TestAccessibility::initTestCase() {
+    QAccessible::installUpdateHandler(record);
+}
+
+QAccessibleInterface* TestAccessibility::panelInterface() {
+    return QAccessible::queryAccessibleInterface(p->w().centralWidget());
+}
+
+// The object of that name and role anywhere below the window.
+QAccessibleInterface* TestAccessibility::named(const QString& name, QAccessible::Role role) {
+    std::vector<QAccessibleInterface*> open = {QAccessible::queryAccessibleInterface(&p->w())};
+    while (!open.empty()) {
+        QAccessibleInterface* iface = open.back();
+        open.pop_back();
+        if (iface->text(QAccessible::Name) == name && iface->role() == role)
+            return iface;
+        for (int i = 0; i < iface->childCount(); ++i)
+            open.push_back(iface->child(i));
+    }
+    return nullptr;
+}
+
+void TestAccessibility::load(const QString& text) {
+    p->type(text);
+    p->w().btnReset_click();
+    QCOMPARE(p->w().Status()->text(), QString());
+}
+
+void TestAccessibility::panelObjects() {
+    QAccessibleInterface* panel = panelInterface();
+    QStringList seen;
+    for (int i = 0; i < panel->childCount(); ++i) {
+        QAccessibleInterface* child = panel->child(i);
+        QCOMPARE(child->parent(), panel);
+        QCOMPARE(panel->indexOfChild(child), i);
+        seen << QStringLiteral("%1:%2").arg(child->text(QAccessible::Name)).arg(child->role());
+        if (child->role() == QAccessible::EditableText) {
+            // The pane's own parts: its viewport and scroll bar holders.
+            for (int j = 0; j < child->childCount(); ++j)
+                QCOMPARE(child->child(j)->role(), QAccessible::Client);
+            continue;
+        }
+        for (int j = 0; j < child->childCount(); ++j) {
+            QAccessibleInterface* inner = child->child(j);
+            QCOMPARE(inner->parent(), child);
+            QCOMPARE(child->indexOfChild(inner), j);
+            seen
+                << QStringLiteral("  %1:%2").arg(inner->text(QAccessible::Name)).arg(inner->role());
+        }
+    }
+    QStringList expected = {QStringLiteral("Program:%1").arg(QAccessible::EditableText),
+                            QStringLiteral("Version 1.4:%1").arg(QAccessible::StaticText)};
+    for (int r = 0; r < 10; ++r)
+        expected << QStringLiteral("Register %1:%2").arg(r).arg(QAccessible::SpinBox)
+                 << QStringLiteral("  Increase register %1:%2").arg(r).arg(QAccessible::Button)
+                 << QStringLiteral("  Decrease register %1:%2").arg(r).arg(QAccessible::Button);
+    expected << QStringLiteral("Program listing:%1").arg(QAccessible::Table);
+    for (int row = 0; row < 12; ++row)
+        expected << QStringLiteral("  empty:%1").arg(QAccessible::Cell);
+    for (const char* button : {"Scroll listing up", "Scroll listing down", "Run", "Step", "Reset"})
+        expected << QStringLiteral("%1:%2").arg(button).arg(QAccessible::Button);
+    expected << QStringLiteral(":%1").arg(QAccessible::StaticText); // the empty status line
+    QCOMPARE(seen, expected);
+
+    QAccessibleTableInterface* table = listing()->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 12);
+    QCOMPARE(table->columnCount(), 1);
+    QCOMPARE(table->cellAt(3, 0), listing()->child(3));
+    QCOMPARE(table->cellAt(3, 0)->tableCellInterface()->rowIndex(), 3);
+    const QRect reg = named(QStringLiteral("Register 4"), QAccessible::SpinBox)->rect();
+    for (const QWidget* part :
+         {static_cast<QWidget*>(p->w().imgBullet(60)), static_cast<QWidget*>(p->w().imgBullet(74)),
+          static_cast<QWidget*>(p->w().btnDec1(4))})
+        QVERIFY(reg.contains(QRect(part->mapToGlobal(QPoint(0, 0)), part->size())));
+}
+
+void TestAccessibility::everyObjectIsNamedOrAContainer() {
+    panel::frmMain& w = p->w();
+    w.Status()->setText(QStringLiteral("Running"));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
+    std::vector<QAccessibleInterface*> open = {window};
+    int objects = 0;
+    while (!open.empty()) {
+        QAccessibleInterface* iface = open.back();
+        open.pop_back();
+        ++objects;
+        const auto* canvas = qobject_cast<const panel::Canvas*>(iface->object());
+        if (canvas && canvas != w.centralWidget())
+            QVERIFY2(!canvas->isHidden() && canvas->objectName().startsWith("btn"),
+                     qPrintable(canvas->objectName())); // no template, bullet or cell
+        // Containers that only lay out others, and the pane's horizontal
+        // scroll bar, which is never shown.
+        const auto* widget = qobject_cast<const QWidget*>(iface->object());
+        const bool unseen = widget && !widget->isVisibleTo(&w);
+        const bool container = iface->role() == QAccessible::Client ||
+                               iface->role() == QAccessible::MenuBar ||
+                               iface->role() == QAccessible::Separator;
+        QVERIFY2(container || unseen || !iface->text(QAccessible::Name).isEmpty(),
+                 qPrintable(QString::number(iface->role())));
+        for (int i = 0; i < iface->childCount(); ++i)
+            open.push_back(iface->child(i));
+    }
+    QVERIFY2(objects < 120, qPrintable(QString::number(objects)));
+}
+
+void TestAccessibility::stepReportsDisabled() {
+    QAccessibleInterface* step = named(QStringLiteral("Step"));
+    QVERIFY(step->state().disabled);
+    p->type(QStringLiteral("1 INC 0 2\n2 END"));
+    named(QStringLiteral("Run"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!step->state().disabled);
+    QVERIFY(!step->state().pressed);
+    step->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(step->state().pressed);
+    QCOMPARE(p->w().Status()->text(), QStringLiteral("Step"));
+}
+
+void TestAccessibility::pressActionDoesWhatAClickDoes_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text");
+
+    const QString program = QStringLiteral("1 INC 0 2\n2 DEB 1 1 3\n3 END");
+    QStringList lines;
+    for (int i = 1; i < 20; ++i)
+        lines << QStringLiteral("%1 INC 0 %2").arg(i).arg(i + 1);
+    lines << QStringLiteral("20 END");
+    QTest::newRow("Run") << "Run" << program;
+    QTest::newRow("Run, faulty text") << "Run"
+                                      << "1 INC";
+    QTest::newRow("Step") << "Step" << program;
+    QTest::newRow("Reset") << "Reset" << program;
+    QTest::newRow("Scroll listing down") << "Scroll listing down" << lines.join('\n');
+    QTest::newRow("Scroll listing up") << "Scroll listing up" << lines.join('\n');
+    QTest::newRow("Increase register 3") << "Increase register 3" << QString();
+    QTest::newRow("Increase register 9") << "Increase register 9" << QString();
+    QTest::newRow("Decrease register 0") << "Decrease register 0" << QString();
+    QTest::newRow("Decrease register 7") << "Decrease register 7" << QString();
+}
+
+void TestAccessibility::pressActionDoesWhatAClickDoes() {
+    QFETCH(QString, button);
+    QFETCH(QString, text);
+    Panel clicked;
+    for (Panel* panel : {p.get(), &clicked}) {
+        panel->type(text);
+        panel->press(panel->w().btnRun1());
+        panel->w().btnStep_Click();
+        panel->w().btnScrollDown_Click();
+    }
+    QCOMPARE(snapshot(*p), snapshot(clicked));
+
+    QAccessibleInterface* iface = named(button);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->actionInterface()->actionNames().value(0),
+             QAccessibleActionInterface::pressAction());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    auto* canvas = qobject_cast<panel::Canvas*>(iface->object());
+    panel::Canvas* twin = nullptr;
+    for (panel::Canvas* c :
+         clicked.w().centralWidget()->findChildren<panel::Canvas*>(canvas->objectName()))
+        if (c->index() == canvas->index())
+            twin = c;
+    QVERIFY(twin);
+    QTest::mouseClick(twin, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(snapshot(*p), snapshot(clicked));
+}
+
+void TestAccessibility::registerValue() {
+    QAccessibleInterface* reg = named(QStringLiteral("Register 0"), QAccessible::SpinBox);
+    QAccessibleValueInterface* value = reg->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 0);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 15);
+    QCOMPARE(value->minimumStepSize().toInt(), 1);
+    named(QStringLiteral("Increase register 0"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(value->currentValue().toInt(), 1);
+    QCOMPARE(reg->text(QAccessible::Value), QStringLiteral("1"));
+
+    // Setting the value is a click on the bullet of that value.
+    QAccessibleValueInterface* nine =
+        named(QStringLiteral("Register 9"), QAccessible::SpinBox)->valueInterface();
+    nine->setCurrentValue(12);
+    QCOMPARE(p->m().pelmora.Register[9], 12);
+    QVERIFY(shows(p->w().imgBullet(135 + 11), p->w().imgBlt_on()));
+    QVERIFY(shows(p->w().imgBullet(135 + 12), p->w().imgBlt_off()));
+    nine->setCurrentValue(99);
+    QCOMPARE(nine->currentValue().toInt(), 15);
+}
+
+void TestAccessibility::rowTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("line 7") << "7 END" << QStringList{"line 7, END"};
+    QTest::newRow("line 10") << "10 END" << QStringList{"line 10, END"};
+    QTest::newRow("line 0") << "0 END" << QStringList{"line 0, END"};
+    QTest::newRow("line 123, as shown") << "123 END" << QStringList{"line 23, END"};
+    QTest::newRow("line 205, as shown") << "205 END" << QStringList{"line 5, END"};
+    QTest::newRow("INC") << "5 INC 2 6\n6 END"
+                         << QStringList{"line 5, INC register 2, go to 6", "line 6, END"};
+    QTest::newRow("INC to a two-digit line")
+        << "1 INC 3 12\n12 END" << QStringList{"line 1, INC register 3, go to 12", "line 12, END"};
+    QTest::newRow("DEB") << "3 DEB 0 4 12\n4 END\n12 END"
+                         << QStringList{"line 3, DEB register 0, go to 4 or 12", "line 4, END",
+                                        "line 12, END"};
+    QTest::newRow("DEB to two-digit lines")
+        << "1 DEB 0 2 15\n2 END\n15 END"
+        << QStringList{"line 1, DEB register 0, go to 2 or 15", "line 2, END", "line 15, END"};
+}
+
+void TestAccessibility::rowTexts() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, rows);
+    load(text);
+    while (rows.size() < 12)
+        rows << QStringLiteral("empty");
+    QStringList read;
+    for (int row = 0; row < 12; ++row)
+        read << listing()->child(row)->text(QAccessible::Name);
+    QCOMPARE(read, rows);
+}
+
+void TestAccessibility::selectedRowFollowsTheStep() {
+    QAccessibleTableInterface* table = listing()->tableInterface();
+    load(QStringLiteral("1 INC 0 2\n2 INC 0 3\n3 END"));
+    QCOMPARE(table->selectedRowCount(), 0);
+    for (int row = 0; row < 3; ++row) {
+        p->w().btnStep_Click();
+        QCOMPARE(table->selectedRows(), QList<int>{row});
+        QCOMPARE(table->selectedCells(), QList<QAccessibleInterface*>{listing()->child(row)});
+        for (int other = 0; other < 12; ++other) {
+            QCOMPARE(listing()->child(other)->state().selected, other == row);
+            QCOMPARE(table->isRowSelected(other), other == row);
+        }
+    }
+    // The text does not change with the highlight.
+    QCOMPARE(listing()->child(2)->text(QAccessible::Name), QStringLiteral("line 3, END"));
+}
+
+void TestAccessibility::changesAreTold() {
+    // Only a platform with an accessibility bus tells anything; tests/atspi
+    // runs this test there.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("no accessibility bridge on this platform");
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 3000);
+    QAccessibleInterface* reg = named(QStringLiteral("Register 2"), QAccessible::SpinBox);
+    QAccessibleInterface* row0 = listing()->child(0);
+    load(QStringLiteral("1 INC 2 2\n2 END"));
+    told.clear();
+    p->w().btnStep_Click();
+    QTRY_VERIFY(wasTold(QAccessible::ValueChanged, reg));
+    QVERIFY(wasTold(QAccessible::StateChanged, row0));
+    QCOMPARE(std::count(told.begin(), told.end(), std::make_pair(QAccessible::ValueChanged, reg)),
+             1);
+    told.clear();
+    p->w().setStatus(QStringLiteral("Running"));
+    QVERIFY(
+        wasTold(QAccessible::NameChanged, QAccessible::queryAccessibleInterface(p->w().Status())));
+    told.clear();
+    load(QStringLiteral("1 DEB 2 2 2\n2 END"));
+    QTRY_VERIFY(wasTold(QAccessible::NameChanged, row0));
+}
+
+void TestAccessibility::tabReachesTheKeysAfterThePane() {
+    panel::frmMain& w = p->w();
+    w.show();
+    w.activateWindow(); // an X server without a window manager activates nothing
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.txtProg()->setFocus();
+    p->type(QStringLiteral("1 INC 0 2\n2 END"));
+    w.btnReset_click(); // Step enabled; the scroll buttons stay so until a Run
+
+    // Tab types a tab in the pane; Ctrl+Tab leaves it.
+    QTest::keyClick(w.txtProg(), Qt::Key_Tab);
+    QVERIFY(w.txtProg()->toPlainText().contains('\t'));
+    QCOMPARE(QApplication::focusWidget(), w.txtProg());
+    QTest::keyClick(w.txtProg(), Qt::Key_Tab, Qt::ControlModifier);
+
+    QList<QWidget*> expected = {w.btnRun1(), w.btnStep(), w.btnReset(), w.btnScrollUp(),
+                                w.btnScrollDown()};
+    for (int r = 0; r < 10; ++r)
+        expected << w.btnInc1(r) << w.btnDec1(r);
+    for (QWidget* widget : expected) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QCOMPARE(focus, widget);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), w.txtProg());
+    QTest::keyClick(w.txtProg(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w.btnDec1(9));
+}
+
+void TestAccessibility::spaceAndReturnPress() {
+    panel::frmMain& w = p->w();
+    w.show();
+    w.activateWindow(); // an X server without a window manager activates nothing
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.btnInc1(4)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.btnInc1(4), Qt::Key_Space);
+    QCOMPARE(p->m().pelmora.Register[4], 5);
+    QVERIFY(shows(w.btnInc1(4), w.imgPlus_on())); // released at once, as a click is
+    QTest::keyClick(w.btnInc1(4), Qt::Key_Return);
+    QTest::keyClick(w.btnInc1(4), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(p->m().pelmora.Register[4], 7);
+    QTest::keyPress(w.btnInc1(4), Qt::Key_Space, {}, -1);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+    QApplication::sendEvent(w.btnInc1(4), &held);
+    QCOMPARE(p->m().pelmora.Register[4], 8); // a held key is one press
+    QTest::keyClick(w.btnInc1(4), Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(p->m().pelmora.Register[4], 8);
+
+    p->type(QStringLiteral("1 INC 0 2\n2 END"));
+    w.btnRun1()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.btnRun1(), Qt::Key_Return);
+    QCOMPARE(w.Status()->text(), QStringLiteral("Running"));
+    QVERIFY(w.btnRunDown());
+}
+
+void TestAccessibility::focusMarkOnlyForTheKeyboard() {
+    panel::frmMain& w = p->w();
+    w.show();
+    w.activateWindow(); // an X server without a window manager activates nothing
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.txtProg()->setFocus();
+    // The machine panel, left of the pane (whose caret blinks).
+    const auto panelPicture = [&w] {
+        return w.centralWidget()->grab(QRect(0, 0, w.txtProg()->x(), 435)).toImage();
+    };
+    const QImage before = panelPicture();
+
+    // A mouse user's clicks leave the focus in the pane and draw nothing new.
+    p->press(w.btnInc1(2));
+    w.Timer1_Action();
+    w.btnDec_Click(2);
+    QCOMPARE(QApplication::focusWidget(), w.txtProg());
+    QCOMPARE(panelPicture(), before);
+
+    w.btnInc1(2)->setFocus(Qt::TabFocusReason);
+    const QImage marked = panelPicture();
+    QVERIFY(marked != before);
+    const QRect button = w.btnInc1(2)->geometry();
+    for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x)
+            if (marked.pixel(x, y) != before.pixel(x, y))
+                QVERIFY2(button.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    w.txtProg()->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(panelPicture(), before);
+}
+
+PELMORA_GUI_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
