@@ -58,11 +58,12 @@ void GoLineProc(QPlainTextEdit& pane, int32_t line) {
     qsizetype start = 0;
     for (int32_t k = line; k > 1; --k) {
         const qsizetype brk = lineEnd(text, start);
-        if (brk >= text.size() - 1) {
+        const qsizetype next = brk + parser::lineEndLength(text, brk);
+        if (brk >= text.size() || next >= text.size()) {
             QMessageBox::warning(pane.window(), QString(), QStringLiteral("Line out of range"));
             return;
         }
-        start = brk + 1;
+        start = next;
     }
     select(pane, start, lineEnd(text, start));
 }
