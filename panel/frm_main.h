@@ -125,6 +125,9 @@ public:
     void drawLine(const Instruction& ins, int32_t row, int32_t h);
     void drawProgram(int32_t start);
     void initializeDrawProgram();
+    // Redraws a program loaded again by Reset, keeping the scroll position
+    // where the program still reaches it.
+    void drawReloadedProgram();
     void select_line(int32_t line) override;
     void deselect_line(int32_t line) override;
     void btnScrollUp_Click();
