@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QMenuBar;
 class QPlainTextEdit;
@@ -176,7 +177,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Templates {
@@ -203,6 +206,9 @@ private:
     // The listing position of a program line; lenProgPointers when absent.
     int32_t positionOf(int32_t line) const;
     QAction* menuItem(const QString& name) const;
+    void showTitleAsIs();
+    // The Edit item whose command an editing key of the pane stands for.
+    QAction* editItemFor(const QKeyEvent& key) const;
 
     Machine machine_;
     std::unique_ptr<SoundOutput> sound_;
