@@ -2,12 +2,12 @@
 
 #include "file_dialogs.h"
 #include "frm_save_changes.h"
+#include "message_box.h"
 #include "pane_text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 
@@ -138,9 +138,8 @@ QString DocumentFiles::folder() const {
 }
 
 void DocumentFiles::report(const QString& verb, const QString& path, const QString& reason) {
-    QMessageBox::warning(&host.window, QString(),
-                         QStringLiteral("Could not %1 \"%2\": %3.")
-                             .arg(verb, QDir::toNativeSeparators(path), reason));
+    showWarning(&host.window, QStringLiteral("Could not %1 \"%2\": %3.")
+                                  .arg(verb, QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace documents

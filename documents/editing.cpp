@@ -1,12 +1,12 @@
 #include "editing.h"
 
 #include "frm_go_to_line.h"
+#include "message_box.h"
 #include "pane_text.h"
 #include "parser.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -60,7 +60,7 @@ void GoLineProc(QPlainTextEdit& pane, int32_t line) {
         const qsizetype brk = lineEnd(text, start);
         const qsizetype next = brk + parser::lineEndLength(text, brk);
         if (brk >= text.size() || next >= text.size()) {
-            QMessageBox::warning(pane.window(), QString(), QStringLiteral("Line out of range"));
+            showWarning(pane.window(), QStringLiteral("Line out of range"));
             return;
         }
         start = next;

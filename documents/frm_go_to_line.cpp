@@ -1,6 +1,7 @@
 #include "frm_go_to_line.h"
 
 #include "editing.h"
+#include "layout_font.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,7 @@ frmGoToLine::frmGoToLine(QPlainTextEdit& pane, QWidget* parent)
     setWindowTitle(QStringLiteral("Go To Line"));
     setModal(true);
     setFixedSize(137, 77);
+    setFont(layoutFont(font(), 12));
 
     Label1 = new QLabel(QStringLiteral("Enter Line Number:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -21,6 +21,7 @@ private slots:
     void goToLine();
     void goToLineDialogLooks();
     void goToLineTakesAnyLength();
+    void messageIconAtThePixelRatio();
     void clipboardCommands_data();
     void clipboardCommands();
     void selectAllSelectsAndFocuses();
@@ -186,6 +187,25 @@ void TestEditing::goToLineTakesAnyLength() {
     });
     documents::GoToLine(*window->txtProg);
     QCOMPARE(window->txtProg->textCursor().selectedText(), QStringLiteral("S"));
+}
+
+void TestEditing::messageIconAtThePixelRatio() {
+    // Run also at QT_SCALE_FACTOR=2, where a 32-pixel icon blown up looks
+    // blocky: the icon must come in the screen's own pixels.
+    load(QStringLiteral("P"));
+    QPixmap icon;
+    qreal ratio = 0;
+    answerModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        icon = box->iconPixmap();
+        ratio = box->devicePixelRatioF();
+        box->close();
+    });
+    documents::GoLineProc(*window->txtProg, 2);
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.devicePixelRatio(), ratio);
+    QCOMPARE(icon.size(), QSize(32, 32) * ratio);
 }
 
 void TestEditing::clipboardCommands_data() {
