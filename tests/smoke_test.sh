@@ -119,14 +119,15 @@ title_is "$DIALOG" "Save As"
 focus "$DIALOG"
 # The name field has the focus; replace the suggested name with a full path.
 xdotool key ctrl+a
-xdotool type --delay 10 "$WORK/files/smoke.plm"
+# The name holds "[*]", which the title must show as it is.
+xdotool type --delay 10 "$WORK/files/smoke[*].plm"
 xdotool key Return
 
-MAIN=$(window "Pelmora - smoke.plm")
+MAIN=$(window 'Pelmora - smoke\[\*\]\.plm')
 [ -n "$MAIN" ] || fail "the window was not renamed after the save"
-title_is "$MAIN" "Pelmora - smoke.plm"
+title_is "$MAIN" "Pelmora - smoke[*].plm"
 printf '1 INC 0 2\n2 END\n#\302\240x\n1 INC 0 2\n5 END\n#\302\240x' >"$WORK/expected"
-cmp "$WORK/expected" "$WORK/files/smoke.plm" || fail "the saved file differs from what was typed"
+cmp "$WORK/expected" "$WORK/files/smoke[*].plm" || fail "the saved file differs from what was typed"
 
 focus "$MAIN"
 xdotool key ctrl+q
