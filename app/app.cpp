@@ -15,8 +15,9 @@ void App::Event_Open() {
     Title = QStringLiteral("Pelmora");
     Major = 1;
     Minor = 4;
+    // Only the name: a display name would be appended to every window's
+    // title on the screen.
     setApplicationName(Title);
-    setApplicationDisplayName(Title);
     // The main window shows the version from here.
     setApplicationVersion(QStringLiteral("%1.%2").arg(Major).arg(Minor));
 }

@@ -1,6 +1,7 @@
 #include "frm_about.h"
 
 #include "app.h"
+#include "layout_font.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -10,14 +11,9 @@ namespace {
 
 const QString Developers = QStringLiteral("The Pelmora developers");
 
-// The box is measured for type where a point is one pixel; sizing the font
-// in pixels keeps every text inside its label at any screen resolution.
-QFont layoutFont(QFont font, int points) {
-    font.setPixelSize(points);
-    return font;
-}
-
 } // namespace
+
+using documents::layoutFont;
 
 frmAbout::frmAbout(const App& app, const QPixmap& icon, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), app_(app) {

@@ -2,12 +2,12 @@
 
 #include "file_dialogs.h"
 #include "frm_save_changes.h"
+#include "message_box.h"
 #include "pane_text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 
@@ -33,6 +33,13 @@ void DocumentFiles::FileNew() {
 }
 
 void DocumentFiles::FileOpenProc() {
+    if (host.Dirty) {
+        const QString answer = askSaveChanges();
+        // Don't Save leaves Dirty set: the changes are only gone once a file
+        // has replaced them.
+        if (answer == QStringLiteral("Cancel") || (answer == QStringLiteral("Save") && !FileSave()))
+            return;
+    }
     const QString path = dialogs.getOpenFileName(&host.window, folder());
     if (!path.isEmpty())
         OpenFile(path);
@@ -97,19 +104,25 @@ bool DocumentFiles::SaveFileAs(const QString& path) {
 bool DocumentFiles::CancelClose() {
     if (!host.Dirty)
         return false;
-    frmSaveChanges prompt(&host.window);
-    prompt.exec();
-    if (prompt.ButtonPressed == QStringLiteral("DontSave")) {
+    const QString answer = askSaveChanges();
+    if (answer == QStringLiteral("DontSave")) {
         host.Dirty = false;
         return false;
     }
-    if (prompt.ButtonPressed != QStringLiteral("Save"))
+    if (answer != QStringLiteral("Save"))
         return true;
     // Here the document counts as untitled by the title's end alone.
     const QString path =
         title().endsWith(Untitled) ? GetFileName(QStringLiteral("untitled.plm")) : Document;
     // Quitting after a dismissed or failed save would lose the changes.
     return path.isEmpty() || !SaveFileAs(path);
+}
+
+QString DocumentFiles::askSaveChanges() {
+    // A fresh prompt each time, so no earlier answer is read again.
+    frmSaveChanges prompt(&host.window);
+    prompt.exec();
+    return prompt.ButtonPressed.isEmpty() ? QStringLiteral("Cancel") : prompt.ButtonPressed;
 }
 
 QString DocumentFiles::title() const {
@@ -125,9 +138,8 @@ QString DocumentFiles::folder() const {
 }
 
 void DocumentFiles::report(const QString& verb, const QString& path, const QString& reason) {
-    QMessageBox::warning(&host.window, QString(),
-                         QStringLiteral("Could not %1 \"%2\": %3.")
-                             .arg(verb, QDir::toNativeSeparators(path), reason));
+    showWarning(&host.window, QStringLiteral("Could not %1 \"%2\": %3.")
+                                  .arg(verb, QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace documents

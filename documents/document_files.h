@@ -32,7 +32,9 @@ public:
     // Saves pending changes first (no question asked) and gives up when that
     // save is dismissed or fails.
     void FileNew();
-    // Replaces the pane with a chosen program file, changes or not.
+    // Replaces the pane with a chosen program file. Unsaved changes are
+    // first offered for saving, as on closing; Cancel, or a save that is
+    // dismissed or fails, abandons the Open.
     void FileOpenProc();
     bool OpenFile(const QString& path);
     // The save dialog's answer, empty when dismissed.
@@ -57,6 +59,8 @@ private:
         FileFormat format;
     };
 
+    // frmSaveChanges' answer: "Save", "DontSave" or "Cancel".
+    QString askSaveChanges();
     QString title() const;
     void setTitleFrom(const QString& path);
     QString folder() const;

@@ -1,12 +1,12 @@
 #include "editing.h"
 
 #include "frm_go_to_line.h"
+#include "message_box.h"
 #include "pane_text.h"
 #include "parser.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -58,11 +58,12 @@ void GoLineProc(QPlainTextEdit& pane, int32_t line) {
     qsizetype start = 0;
     for (int32_t k = line; k > 1; --k) {
         const qsizetype brk = lineEnd(text, start);
-        if (brk >= text.size() - 1) {
-            QMessageBox::warning(pane.window(), QString(), QStringLiteral("Line out of range"));
+        const qsizetype next = brk + parser::lineEndLength(text, brk);
+        if (brk >= text.size() || next >= text.size()) {
+            showWarning(pane.window(), QStringLiteral("Line out of range"));
             return;
         }
-        start = brk + 1;
+        start = next;
     }
     select(pane, start, lineEnd(text, start));
 }

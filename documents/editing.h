@@ -15,8 +15,8 @@ void EditPasteProc(QPlainTextEdit& pane);
 // Selects the whole text and focuses the pane.
 void SelectAll(QPlainTextEdit& pane);
 
-// Selects line `line` (from 1) of the pane's text; every CR and every LF ends
-// a line, and a break at the very end opens none. A missing line is reported
+// Selects line `line` (from 1) of the pane's text, its lines ended as the
+// parser ends them, and a break at the very end opens none. A missing line is reported
 // in a message box ("Line out of range"); a number below 1 does nothing. The
 // focus is the caller's.
 void GoLineProc(QPlainTextEdit& pane, int32_t line);

@@ -1,6 +1,7 @@
 #include "frm_go_to_line.h"
 
 #include "editing.h"
+#include "layout_font.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,7 @@ frmGoToLine::frmGoToLine(QPlainTextEdit& pane, QWidget* parent)
     setWindowTitle(QStringLiteral("Go To Line"));
     setModal(true);
     setFixedSize(137, 77);
+    setFont(layoutFont(font(), 12));
 
     Label1 = new QLabel(QStringLiteral("Enter Line Number:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -44,13 +46,19 @@ frmGoToLine::frmGoToLine(QPlainTextEdit& pane, QWidget* parent)
     txtLineNum = new QLineEdit(this);
     txtLineNum->setObjectName(QStringLiteral("txtLineNum"));
     txtLineNum->setGeometry(7, 22, 120, 24);
+    // Any number of characters; leading zeros do not change the line.
+    txtLineNum->setMaxLength(std::numeric_limits<int>::max());
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(7, 51, 54, 17);
-    cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(70, 51, 60, 17);
+    // Return always answers OK, whichever button has the focus; Escape and
+    // the close box cancel.
+    cmdOK->setAutoDefault(false);
+    cmdCancel->setAutoDefault(false);
+    cmdOK->setDefault(true);
     setTabOrder(txtLineNum, cmdCancel);
     setTabOrder(cmdCancel, cmdOK);
     txtLineNum->setFocus();

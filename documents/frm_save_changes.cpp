@@ -1,10 +1,11 @@
 #include "frm_save_changes.h"
 
-#include <QIcon>
+#include "layout_font.h"
+#include "message_box.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <functional>
 #include <utility>
 
@@ -42,9 +43,7 @@ frmSaveChanges::frmSaveChanges(QWidget* parent)
     setObjectName(QStringLiteral("frmSaveChanges"));
     setModal(true);
     setFixedSize(345, 135);
-    QFont font(QStringLiteral("Charcoal"));
-    font.setPointSize(12);
-    setFont(font);
+    setFont(layoutFont(QFont(QStringLiteral("Charcoal")), 12));
 
     Canvas1 = new Canvas(this, [this](QPainter& g) { Canvas1_Paint(g); });
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
@@ -90,9 +89,7 @@ void frmSaveChanges::press(const QString& button) {
 }
 
 void frmSaveChanges::Canvas1_Paint(QPainter& g) {
-    const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    const QIcon caution = style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this);
-    g.drawPixmap(0, 0, caution.pixmap(QSize(size, size), devicePixelRatioF()));
+    g.drawPixmap(0, 0, cautionIcon(*this));
 }
 
 } // namespace documents

@@ -13,8 +13,8 @@ bool isMarker(QStringView token) {
 }
 
 // The text's words and line ends, split as they are read: a word, or the
-// line-end marker for each carriage return and line feed, and after the last
-// of them the end-of-text marker, for good.
+// line-end marker for each line end, and after the last of them the
+// end-of-text marker, for good.
 class Tokens {
 public:
     explicit Tokens(QStringView text) : text_(text) { advance(); }
@@ -37,7 +37,7 @@ private:
         if (k_ >= n) {
             current_ = EndOfTextMarker;
         } else if (isNewline(text_[k_])) {
-            ++k_;
+            k_ += lineEndLength(text_, k_);
             current_ = LineEndMarker;
         } else {
             const qsizetype start = k_;
@@ -60,6 +60,13 @@ error fault(int32_t code, int32_t line) {
 
 bool isNewline(QChar c) {
     return c == u'\n' || c == u'\r';
+}
+
+qsizetype lineEndLength(QStringView text, qsizetype at) {
+    if (at >= text.size() || !isNewline(text[at]))
+        return 0;
+    const bool crlf = text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n';
+    return crlf ? 2 : 1;
 }
 
 bool IsComment(QStringView word) {

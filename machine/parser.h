@@ -13,6 +13,10 @@ inline constexpr QStringView LineEndMarker = u"nlcr9754367899";
 inline constexpr QStringView EndOfTextMarker = u"eof7545425214";
 
 bool isNewline(QChar c);
+// The length of the line end at `at`: 2 for a carriage return followed at once
+// by a line feed (the pair every editor shows as one break), 1 for any other
+// carriage return or line feed, 0 when no line ends there.
+qsizetype lineEndLength(QStringView text, qsizetype at);
 bool IsComment(QStringView word);
 int32_t getOpCode(QStringView word);
 bool ValidDigit(QChar c);

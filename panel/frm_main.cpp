@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 panel::frmMain* mainWindow = nullptr;
@@ -104,9 +105,11 @@ void frmMain::bindMenuHandlers() {
     };
     for (const auto& [item, handler] : handlers)
         menus::bindWindowHandler(*bar, QString::fromLatin1(item), this,
-                                 [this, handler] { (this->*handler)(); });
+                                 [this, handler = handler] { (this->*handler)(); });
     for (QMenu* menu : bar->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, &frmMain::Event_EnableMenuItems);
+    // The pane's editing keys run the Edit items (see eventFilter).
+    txtProg_->installEventFilter(this);
 }
 
 QAction* frmMain::menuItem(const QString& name) const {
@@ -150,7 +153,21 @@ void frmMain::Event_Close() {
     QCoreApplication::exit(0);
 }
 
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange)
+        showTitleAsIs();
+}
+
+void frmMain::showTitleAsIs() {
+    // Qt reads "[*]" in a title as the place of a modified mark and drops it;
+    // the title names a file, which may hold exactly these characters.
+    if (QWindow* handle = windowHandle())
+        handle->setTitle(windowTitle());
+}
+
 void frmMain::showEvent(QShowEvent* event) {
+    showTitleAsIs();
     QMainWindow::showEvent(event);
     if (centred_)
         return;

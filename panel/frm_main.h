@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QMenuBar;
 class QPlainTextEdit;
@@ -125,6 +126,9 @@ public:
     void drawLine(const Instruction& ins, int32_t row, int32_t h);
     void drawProgram(int32_t start);
     void initializeDrawProgram();
+    // Redraws a program loaded again by Reset, keeping the scroll position
+    // where the program still reaches it.
+    void drawReloadedProgram();
     void select_line(int32_t line) override;
     void deselect_line(int32_t line) override;
     void btnScrollUp_Click();
@@ -173,7 +177,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Templates {
@@ -200,6 +206,9 @@ private:
     // The listing position of a program line; lenProgPointers when absent.
     int32_t positionOf(int32_t line) const;
     QAction* menuItem(const QString& name) const;
+    void showTitleAsIs();
+    // The Edit item whose command an editing key of the pane stands for.
+    QAction* editItemFor(const QKeyEvent& key) const;
 
     Machine machine_;
     std::unique_ptr<SoundOutput> sound_;

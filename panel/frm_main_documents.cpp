@@ -1,6 +1,8 @@
 #include "editing.h"
 #include "frm_main.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 namespace panel {
@@ -53,6 +55,38 @@ void frmMain::_mnuEditSelectAll_Action() {
 
 void frmMain::_mnuEditGotoline_Action() {
     documents::GoToLine(*txtProg_);
+}
+
+QAction* frmMain::editItemFor(const QKeyEvent& key) const {
+    // The pane has copy and paste keys of its own, which would bypass the Edit
+    // commands (and turn no-break spaces into blanks on the clipboard).
+    static const std::pair<QKeySequence::StandardKey, const char*> EditKeys[] = {
+        {QKeySequence::Cut, "mnuEditCut"},
+        {QKeySequence::Copy, "mnuEditCopy"},
+        {QKeySequence::Paste, "mnuEditPaste"},
+        {QKeySequence::SelectAll, "mnuEditSelectAll"},
+    };
+    const QKeySequence pressed(key.keyCombination());
+    for (const auto& [standard, name] : EditKeys) {
+        QAction* item = menuItem(QString::fromLatin1(name));
+        if (item && (key.matches(standard) || item->shortcut() == pressed))
+            return item;
+    }
+    return nullptr;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched != txtProg_ || (type != QEvent::ShortcutOverride && type != QEvent::KeyPress))
+        return QMainWindow::eventFilter(watched, event);
+    QAction* item = editItemFor(*static_cast<QKeyEvent*>(event));
+    if (!item)
+        return false;
+    // An override the pane does not accept leaves the key to the item's
+    // shortcut; a key that is no shortcut of the item arrives as a press.
+    if (type == QEvent::KeyPress)
+        item->trigger();
+    return true;
 }
 
 void frmMain::txtProg_TextChange() {

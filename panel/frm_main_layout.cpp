@@ -1,4 +1,5 @@
 #include "frm_main.h"
+#include "layout_font.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -88,9 +89,7 @@ void frmMain::buildPane() {
     txtProg_->setFrameShape(QFrame::NoFrame);
     txtProg_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtProg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont font = txtProg_->font();
-    font.setPointSize(12);
-    txtProg_->setFont(font);
+    txtProg_->setFont(documents::layoutFont(txtProg_->font(), 12));
     QPalette palette = txtProg_->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
@@ -100,19 +99,16 @@ void frmMain::buildPane() {
     lblVersion_ = new QLabel(QStringLiteral("1.0"), panel_);
     lblVersion_->setObjectName(QStringLiteral("lblVersion"));
     lblVersion_->setGeometry(237, 30, 60, 23);
-    font = lblVersion_->font();
-    font.setPointSize(16);
-    font.setBold(true);
-    lblVersion_->setFont(font);
+    QFont bold = documents::layoutFont(lblVersion_->font(), 16);
+    bold.setBold(true);
+    lblVersion_->setFont(bold);
     lblVersion_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblVersion_->setStyleSheet(QStringLiteral("color: #D1D1D1"));
 
     Status_ = new QLabel(panel_);
     Status_->setObjectName(QStringLiteral("Status"));
     Status_->setGeometry(5, 414, 570, 20);
-    font = Status_->font();
-    font.setPointSize(12);
-    Status_->setFont(font);
+    Status_->setFont(documents::layoutFont(Status_->font(), 12));
     Status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Status_->setStyleSheet(QStringLiteral("color: black"));
 }

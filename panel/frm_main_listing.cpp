@@ -78,6 +78,17 @@ void frmMain::initializeDrawProgram() {
     drawProgram(s.Deviation);
 }
 
+void frmMain::drawReloadedProgram() {
+    pelmora::State& s = machine_.pelmora;
+    s.max_dev = std::max(0, s.lenProgPointers - pelmora::ListingRows);
+    // An unchanged program keeps its rows; one that no longer reaches the
+    // old position shows its last twelve lines instead of empty rows.
+    s.Deviation = std::clamp(s.Deviation, 0, s.max_dev);
+    btnScrollUp_->setEnabled(s.Deviation > 0);
+    btnScrollDown_->setEnabled(s.Deviation < s.max_dev);
+    drawProgram(s.Deviation);
+}
+
 void frmMain::btnScrollUp_Click() {
     pelmora::State& s = machine_.pelmora;
     if (s.Deviation <= 0)

@@ -40,7 +40,7 @@ void frmMain::btnReset_click() {
     machine_.interpreter.last_line = -1;
     if (pelmora::loadProgram(machine_, *this)) {
         setStepEnabled(true);
-        drawProgram(machine_.pelmora.Deviation);
+        drawReloadedProgram();
     } else {
         setStepEnabled(false);
     }

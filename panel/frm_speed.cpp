@@ -1,5 +1,6 @@
 #include "frm_speed.h"
 
+#include "layout_font.h"
 #include "parser.h"
 
 #include <QLabel>
@@ -76,6 +77,7 @@ frmSpeed::frmSpeed(int32_t& pel_interval, QWidget* parent)
     setWindowTitle(tr("Set Sepped"));
     setModal(true);
     setFixedSize(152, 81);
+    setFont(documents::layoutFont(font(), 12));
 
     // Return always answers OK, whichever button has the focus; Escape and
     // the close box reject the dialog.

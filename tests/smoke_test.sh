@@ -1,8 +1,11 @@
 #!/bin/sh
 # Uses the real application on a real X server as a student would: it starts,
-# its window maps as "Pelmora - Untitled", a program typed into the pane and
-# saved with Ctrl+S through the real save dialog lands on disk byte for byte
-# and renames the window, and Ctrl+Q ends it with exit code 0. Started with
+# its window maps as "Pelmora - Untitled", a program typed into the pane,
+# copied and pasted with the Edit keys, changed through Go To Line and saved
+# with Ctrl+S through the real save dialog lands on disk byte for byte and
+# renames the window, the dialogs reached through the menu bar by keyboard
+# carry their own titles, and Ctrl+Q ends it with exit code 0. Titles are
+# checked as the window manager reads them (_NET_WM_NAME). Started with
 # that file, it opens it; started with a missing file, it reports it in a
 # box over an Untitled window.
 # Usage (under xvfb-run or any X display): smoke_test.sh path/to/pelmora
@@ -42,6 +45,36 @@ window() {
     done
 }
 
+# Fails unless window $1's title, as window managers show it, is exactly $2.
+title_is() {
+    shown=$(xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME([A-Z0-9_]*) = "\(.*\)"$/\1/p')
+    [ "$shown" = "$2" ] || fail "window title \"$shown\", not \"$2\""
+}
+
+# Opens menu number $1 of the menu bar (0 is File) from the keyboard and
+# chooses its item number $2 (1 is the first; separators do not count).
+choose() {
+    xdotool key alt
+    sleep 0.3
+    i=0
+    while [ "$i" -lt "$1" ]; do xdotool key Right; i=$((i + 1)); done
+    i=0
+    while [ "$i" -lt "$2" ]; do xdotool key Down; i=$((i + 1)); done
+    xdotool key Return
+}
+
+# Chooses menu $1's item $2, expects a dialog titled $3 and closes it with
+# key $4.
+dialog_titled() {
+    focus "$MAIN"
+    choose "$1" "$2"
+    id=$(window "$3")
+    [ -n "$id" ] || fail "no dialog titled \"$3\""
+    title_is "$id" "$3"
+    focus "$id"
+    xdotool key "$4"
+}
+
 # Gives the keyboard to window $1; without a window manager nobody else does.
 focus() {
     timeout 10 xdotool windowfocus --sync "$1" || fail "could not focus window $1"
@@ -53,24 +86,50 @@ APP_PID=$!
 
 MAIN=$(window "Pelmora - Untitled")
 [ -n "$MAIN" ] || { cat "$WORK/app.log"; fail "no window titled \"Pelmora - Untitled\""; }
+title_is "$MAIN" "Pelmora - Untitled"
 focus "$MAIN"
 xdotool type --delay 30 "1 INC 0 2"
 xdotool key Return
 xdotool type --delay 30 "2 END"
+xdotool key Return
+# A comment holding a no-break space, which the copy must keep.
+xdotool type --delay 30 "#"
+xdotool key nobreakspace
+xdotool type --delay 30 "x"
+xdotool key ctrl+a ctrl+c ctrl+End Return ctrl+v
 
+# Line 5 is the pasted "2 END": Go To Line selects it, and typing replaces
+# it. Return answers OK even with the Cancel button focused.
+choose 1 5
+GOTO=$(window "Go To Line")
+[ -n "$GOTO" ] || fail "Edit > Go to line... showed no dialog"
+title_is "$GOTO" "Go To Line"
+focus "$GOTO"
+xdotool type --delay 30 "5"
+xdotool key Tab Return
+focus "$MAIN"
+xdotool type --delay 30 "5 END"
+
+dialog_titled 2 2 "Set Sepped" Escape
+dialog_titled 3 2 "About Pelmora" Return
+
+focus "$MAIN"
 xdotool key ctrl+s
 DIALOG=$(window "Save As")
 [ -n "$DIALOG" ] || fail "Ctrl+S showed no save dialog"
+title_is "$DIALOG" "Save As"
 focus "$DIALOG"
 # The name field has the focus; replace the suggested name with a full path.
 xdotool key ctrl+a
-xdotool type --delay 10 "$WORK/files/smoke.plm"
+# The name holds "[*]", which the title must show as it is.
+xdotool type --delay 10 "$WORK/files/smoke[*].plm"
 xdotool key Return
 
-MAIN=$(window "Pelmora - smoke.plm")
+MAIN=$(window 'Pelmora - smoke\[\*\]\.plm')
 [ -n "$MAIN" ] || fail "the window was not renamed after the save"
-printf '1 INC 0 2\n2 END' >"$WORK/expected"
-cmp "$WORK/expected" "$WORK/files/smoke.plm" || fail "the saved file differs from what was typed"
+title_is "$MAIN" "Pelmora - smoke[*].plm"
+printf '1 INC 0 2\n2 END\n#\302\240x\n1 INC 0 2\n5 END\n#\302\240x' >"$WORK/expected"
+cmp "$WORK/expected" "$WORK/files/smoke[*].plm" || fail "the saved file differs from what was typed"
 
 focus "$MAIN"
 xdotool key ctrl+q
@@ -96,9 +155,9 @@ quit_app() {
     APP_PID=""
 }
 
-"$APP" smoke.plm >"$WORK/app.log" 2>&1 &
+"$APP" "smoke[*].plm" >"$WORK/app.log" 2>&1 &
 APP_PID=$!
-MAIN=$(window "Pelmora - smoke.plm")
+MAIN=$(window 'Pelmora - smoke\[\*\]\.plm')
 [ -n "$MAIN" ] || { cat "$WORK/app.log"; fail "the file given on the command line was not opened"; }
 quit_app "$MAIN"
 

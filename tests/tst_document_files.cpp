@@ -50,7 +50,8 @@ private slots:
     void newClearsAtOnceWithoutChanges();
     void newSavesPendingChangesFirst_data();
     void newSavesPendingChangesFirst();
-    void openReplacesChangesWithoutAsking();
+    void openAsksToSaveChanges_data();
+    void openAsksToSaveChanges();
     void saveOfNamedDocumentWritesInPlace();
     void saveAsSuggestsAndUsesNameUnchanged_data();
     void saveAsSuggestsAndUsesNameUnchanged();
@@ -169,17 +170,72 @@ void TestDocumentFiles::newSavesPendingChangesFirst() {
         QVERIFY2(message.contains(QDir::toNativeSeparators(target)), qPrintable(message));
 }
 
-void TestDocumentFiles::openReplacesChangesWithoutAsking() {
-    put(path("prog.plm"), "1 INC 0 2\n2 END");
-    type(QStringLiteral("unsaved"));
-    dialogs.answers << path("prog.plm");
-    files->FileOpenProc();
-    QCOMPARE(dialogs.asked, QStringList{"open"});
-    QCOMPARE(state(),
-             (DocumentState{"1 INC 0 2\n2 END", "Pelmora - prog.plm", path("prog.plm"), false}));
+void TestDocumentFiles::openAsksToSaveChanges_data() {
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("button"); // empty: no prompt expected
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("opened");
+
+    const QStringList open{"open"};
+    const QStringList other{"other.plm"};
+    QTest::newRow("no changes: no prompt") << true << false << "" << other << open << true;
+    QTest::newRow("Don't Save") << true << true << "DontSave" << other << open << true;
+    QTest::newRow("Don't Save, open dismissed")
+        << true << true << "DontSave" << QStringList() << open << false;
+    QTest::newRow("Save, named: in place") << true << true << "Save" << other << open << true;
+    QTest::newRow("Save, untitled: asks a name")
+        << false << true << "Save" << QStringList{"new.plm", "other.plm"}
+        << QStringList{"Untitled.plm", "open"} << true;
+    QTest::newRow("Save, dialog dismissed: no open")
+        << false << true << "Save" << QStringList() << QStringList{"Untitled.plm"} << false;
+    QTest::newRow("Cancel") << true << true << "Cancel" << other << QStringList() << false;
+    QTest::newRow("Escape cancels") << true << true << "Escape" << other << QStringList() << false;
+}
+
+void TestDocumentFiles::openAsksToSaveChanges() {
+    QFETCH(bool, named);
+    QFETCH(bool, changed);
+    QFETCH(QString, button);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, opened);
+
+    put(path("other.plm"), "1 INC 0 2\n2 END");
+    if (named)
+        openNew(QStringLiteral("prog.plm"), "1 END");
+    if (changed)
+        type(QStringLiteral("\n2 END"));
+    for (const QString& answer : answers)
+        dialogs.answers << path(answer);
+    const DocumentState before = state();
+    bool prompted = false;
+    if (!button.isEmpty())
+        answerModal(
+            [&](QWidget* modal) {
+                QVERIFY(qobject_cast<frmSaveChanges*>(modal));
+                if (button == u"Escape")
+                    QTest::keyClick(modal, Qt::Key_Escape);
+                else
+                    modal->findChild<QPushButton*>(button)->click();
+            },
+            &prompted);
 
     files->FileOpenProc();
-    QCOMPARE(state().title, QStringLiteral("Pelmora - prog.plm"));
+
+    QCOMPARE(prompted, !button.isEmpty());
+    QCOMPARE(dialogs.asked, asked);
+    if (opened)
+        QCOMPARE(state(), (DocumentState{"1 INC 0 2\n2 END", "Pelmora - other.plm",
+                                         path("other.plm"), false}));
+    else
+        QCOMPARE(state(), before);
+    const QString saved = named ? path("prog.plm") : path("new.plm");
+    if (button == u"Save" && opened)
+        QCOMPARE(contents(saved), before.text.toUtf8());
+    else if (named)
+        QCOMPARE(contents(saved), QByteArray("1 END"));
 }
 
 void TestDocumentFiles::saveOfNamedDocumentWritesInPlace() {
@@ -448,7 +504,10 @@ void TestDocumentFiles::failedOpenChangesNothing() {
     const DocumentState before = state();
     dialogs.answers << path(name);
     QString message;
-    answerMessage(&message);
+    answerModal([&](QWidget* prompt) {
+        prompt->findChild<QPushButton*>("DontSave")->click();
+        answerMessage(&message);
+    });
 
     files->FileOpenProc();
 

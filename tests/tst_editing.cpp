@@ -20,6 +20,8 @@ private slots:
     void goToLine_data();
     void goToLine();
     void goToLineDialogLooks();
+    void goToLineTakesAnyLength();
+    void messageIconAtThePixelRatio();
     void clipboardCommands_data();
     void clipboardCommands();
     void selectAllSelectsAndFocuses();
@@ -104,6 +106,9 @@ void TestEditing::goToLine_data() {
                                  << "" << ok << -1 << 0 << false;
     QTest::newRow("letters") << "P\rQ"
                              << "two" << ok << -1 << 0 << false;
+    QTest::newRow("Return with Cancel focused means OK") << "P\rQR\rS"
+                                                         << "2"
+                                                         << "Tab Return" << 2 << 2 << false;
     QTest::newRow("Cancel") << "P\rQ"
                             << "2"
                             << "cmdCancel" << -1 << 0 << false;
@@ -127,7 +132,13 @@ void TestEditing::goToLine() {
             QTest::keyClicks(modal->findChild<QLineEdit*>("txtLineNum"), field);
             if (outOfRange)
                 answerMessage(&message);
-            modal->findChild<QPushButton*>(button)->click();
+            if (button == u"Tab Return") {
+                QTest::keyClick(modal->focusWidget(), Qt::Key_Tab);
+                QCOMPARE(modal->focusWidget()->objectName(), QStringLiteral("cmdCancel"));
+                QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+            } else {
+                modal->findChild<QPushButton*>(button)->click();
+            }
         },
         &shown);
 
@@ -162,6 +173,39 @@ void TestEditing::goToLineDialogLooks() {
     });
     documents::GoToLine(*window->txtProg);
     QCOMPARE(focusOrder, (QStringList{"txtLineNum", "cmdCancel", "cmdOK"}));
+}
+
+void TestEditing::goToLineTakesAnyLength() {
+    load(QStringLiteral("P\rQR\rS"));
+    // More leading zeros than a line edit takes by default.
+    const QString field = QString(40000, u'0') + u'3';
+    answerModal([&](QWidget* modal) {
+        auto* txtLineNum = modal->findChild<QLineEdit*>("txtLineNum");
+        txtLineNum->insert(field);
+        QCOMPARE(txtLineNum->text().size(), field.size());
+        QTest::keyClick(txtLineNum, Qt::Key_Return);
+    });
+    documents::GoToLine(*window->txtProg);
+    QCOMPARE(window->txtProg->textCursor().selectedText(), QStringLiteral("S"));
+}
+
+void TestEditing::messageIconAtThePixelRatio() {
+    // Run also at QT_SCALE_FACTOR=2, where a 32-pixel icon blown up looks
+    // blocky: the icon must come in the screen's own pixels.
+    load(QStringLiteral("P"));
+    QPixmap icon;
+    qreal ratio = 0;
+    answerModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        icon = box->iconPixmap();
+        ratio = box->devicePixelRatioF();
+        box->close();
+    });
+    documents::GoLineProc(*window->txtProg, 2);
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.devicePixelRatio(), ratio);
+    QCOMPARE(icon.size(), QSize(32, 32) * ratio);
 }
 
 void TestEditing::clipboardCommands_data() {

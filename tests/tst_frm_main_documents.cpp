@@ -9,8 +9,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 
 // The File and Edit menus and the close request of the real main window.
 class TestFrmMainDocuments : public QObject {
@@ -22,7 +24,10 @@ private slots:
     void cleanup() { QVERIFY(!QApplication::activeModalWidget()); }
 
     void fileMenu();
+    void titleShownAsIs();
     void editMenu();
+    void editKeysInThePane_data();
+    void editKeysInThePane();
     // Last: an allowed close ends the application's event loop.
     void closeAndQuit();
 
@@ -80,6 +85,22 @@ void TestFrmMainDocuments::fileMenu() {
     QCOMPARE(dialogs->asked, (QStringList{"Untitled.plm", "open"}));
 }
 
+void TestFrmMainDocuments::titleShownAsIs() {
+    // What the platform shows is the title itself: no application name added,
+    // no "[*]" taken for a modified mark.
+    QCOMPARE(window->windowHandle()->title(), window->windowTitle());
+    const QString odd = dir.filePath("x[*].plm");
+    QFile file(odd);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    dialogs->answers << odd;
+    item("mnuFileOpen")->trigger();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Pelmora - x[*].plm"));
+    QCOMPARE(window->windowHandle()->title(), QStringLiteral("Pelmora - x[*].plm"));
+    item("mnuFileNew")->trigger();
+    QCOMPARE(window->windowHandle()->title(), QStringLiteral("Pelmora - Untitled"));
+}
+
 void TestFrmMainDocuments::editMenu() {
     pane().setPlainText(QStringLiteral("1 INC 0 2\n2 END"));
     window->machine().pelmora.Dirty = false;
@@ -101,6 +122,83 @@ void TestFrmMainDocuments::editMenu() {
     item("mnuEditPaste")->trigger();
     QCOMPARE(documents::paneText(pane()), QStringLiteral("1 INC 0 2\n"));
     QVERIFY(dirty());
+}
+
+void TestFrmMainDocuments::editKeysInThePane_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<QString>("clipboard"); // "-": the clipboard holds no text
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<QString>("clipboardAfter");
+
+    using Keys = QList<QKeyCombination>;
+    const auto ctrl = [](Qt::Key key) { return QKeyCombination(Qt::ControlModifier, key); };
+    const QString nbsp = QStringLiteral("1\u00a0END");
+    QTest::newRow("Ctrl+C without a selection empties the clipboard")
+        << "1 END" << 2 << 2 << Keys{ctrl(Qt::Key_C)} << "old"
+        << "1 END"
+        << "";
+    QTest::newRow("Ctrl+X without a selection empties the clipboard")
+        << "1 END" << 2 << 2 << Keys{ctrl(Qt::Key_X)} << "old"
+        << "1 END"
+        << "";
+    QTest::newRow("Ctrl+V without text removes the selection")
+        << "1 INC 0 2" << 2 << 6 << Keys{ctrl(Qt::Key_V)} << "-"
+        << "1 0 2"
+        << "";
+    QTest::newRow("Ctrl+A, Ctrl+C keeps no-break spaces")
+        << nbsp << 0 << 0 << Keys{ctrl(Qt::Key_A), ctrl(Qt::Key_C)} << "old" << nbsp << nbsp;
+    QTest::newRow("Ctrl+Insert copies as Copy does")
+        << nbsp << 0 << 5 << Keys{ctrl(Qt::Key_Insert)} << "old" << nbsp << nbsp;
+    QTest::newRow("Shift+Insert pastes as Paste does")
+        << "1 END" << 0 << 0 << Keys{QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert)}
+        << "2 END\n"
+        << "2 END\n1 END"
+        << "2 END\n";
+}
+
+void TestFrmMainDocuments::editKeysInThePane() {
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, textAfter);
+    QFETCH(QString, clipboardAfter);
+
+    pane().setPlainText(text);
+    QTextCursor cursor = pane().textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    pane().setTextCursor(cursor);
+    if (clipboard == u"-")
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    else
+        QGuiApplication::clipboard()->setText(clipboard);
+    window->activateWindow();
+    pane().setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(QApplication::focusWidget(), &pane());
+
+    // Each key runs its Edit item exactly once; the counters go with scope.
+    QMap<QString, int> runs;
+    QObject scope;
+    for (const char* name : {"mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditSelectAll"})
+        connect(item(name), &QAction::triggered, &scope,
+                [&runs, name] { ++runs[QString::fromLatin1(name)]; });
+    for (const QKeyCombination key : keys)
+        QTest::keyClick(&pane(), key.key(), key.keyboardModifiers());
+
+    QCOMPARE(documents::paneText(pane()), textAfter);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+    int total = 0;
+    for (int n : runs)
+        total += n;
+    QCOMPARE(total, int(keys.size()));
+    for (int n : runs)
+        QCOMPARE(n, 1);
 }
 
 void TestFrmMainDocuments::closeAndQuit() {

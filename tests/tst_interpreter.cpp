@@ -143,9 +143,9 @@ void TestInterpreter::load_data() {
     QTest::newRow("fault on third line")
         << "1 END\n2 END\n3 FOO" << false << "(Line 3) Error: Invalid Operation"
         << QStringList{"goto 3", "focus"};
-    QTest::newRow("lines counted across CR LF")
-        << "1 END\r\n2 END 5" << false << "(Line 3) Error: Too Many Arguments"
-        << QStringList{"goto 3", "focus"};
+    QTest::newRow("CR LF is one line end")
+        << "1 END\r\n2 END 5" << false << "(Line 2) Error: Too Many Arguments"
+        << QStringList{"goto 2", "focus"};
     QTest::newRow("jump to a missing line")
         << "1 INC 0 4" << false << "Error: Invalid Argument" << QStringList{};
 }

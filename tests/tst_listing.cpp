@@ -17,8 +17,8 @@ private slots:
     void selectionScrollsTheFewestRows();
     void scrollStepRemovesHighlight();
     void lineNotInListingDrawsNothing();
-    void staleRangeStopsScrolling();
-    void shorterProgramLeavesNoRows();
+    void resetFitsTheScrollRange_data();
+    void resetFitsTheScrollRange();
     void scrollButtonAtItsLimit();
 
 private:
@@ -187,32 +187,55 @@ void TestListing::lineNotInListingDrawsNothing() {
     QCOMPARE(row(0) + row(1) + row(2), before);
 }
 
-void TestListing::staleRangeStopsScrolling() {
-    panel::frmMain& w = p->w();
-    p->type(numbered(5));
-    p->press(w.btnRun1());
-    // Reset draws the longer program without a new scroll range.
-    load(numbered(20));
-    w.select_line(16);
-    QCOMPARE(p->m().pelmora.Deviation, 0);
-    for (int r = 0; r < 12; ++r)
-        QVERIFY(!row(r).contains('*'));
+void TestListing::resetFitsTheScrollRange_data() {
+    QTest::addColumn<int>("linesBefore");
+    QTest::addColumn<int>("stepsDown");
+    QTest::addColumn<int>("linesAfter");
+    QTest::addColumn<int>("deviation");
+    QTest::addColumn<bool>("upEnabled");
+    QTest::addColumn<bool>("downEnabled");
+    QTest::addColumn<QString>("row0");
+
+    QTest::newRow("unchanged program keeps its rows")
+        << 20 << 4 << 20 << 4 << true << true << "_ 5 INC 0 _ 6 _ _";
+    QTest::newRow("shorter program at its last lines")
+        << 20 << 8 << 15 << 3 << true << false << "_ 4 INC 0 _ 5 _ _";
+    QTest::newRow("short program from its top")
+        << 20 << 8 << 3 << 0 << false << false << "_ 1 INC 0 _ 2 _ _";
+    QTest::newRow("longer program gets its range")
+        << 5 << 0 << 20 << 0 << false << true << "_ 1 INC 0 _ 2 _ _";
 }
 
-void TestListing::shorterProgramLeavesNoRows() {
+void TestListing::resetFitsTheScrollRange() {
+    QFETCH(int, linesBefore);
+    QFETCH(int, stepsDown);
+    QFETCH(int, linesAfter);
+    QFETCH(int, deviation);
+    QFETCH(bool, upEnabled);
+    QFETCH(bool, downEnabled);
+    QFETCH(QString, row0);
+
     panel::frmMain& w = p->w();
-    p->type(numbered(20));
+    p->type(numbered(linesBefore));
     p->press(w.btnRun1());
     w.setRunTimerPeriod(0);
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < stepsDown; ++i)
         w.btnScrollDown_Click();
-    QCOMPARE(p->m().pelmora.Deviation, 8);
 
-    load(numbered(10));
-    for (int r = 2; r < 12; ++r)
+    load(numbered(linesAfter));
+    const pelmora::State& s = p->m().pelmora;
+    QCOMPARE(s.max_dev, std::max(0, linesAfter - 12));
+    QCOMPARE(s.Deviation, deviation);
+    QCOMPARE(w.btnScrollUp()->isEnabled(), upEnabled);
+    QCOMPARE(w.btnScrollDown()->isEnabled(), downEnabled);
+    QCOMPARE(row(0), row0);
+    const int shown = std::min(12, linesAfter - deviation);
+    for (int r = shown; r < 12; ++r)
         QCOMPARE(row(r), QStringLiteral("_ _ - _ _ _ _ _"));
-    QCOMPARE(row(0), QStringLiteral("_ 9 INC 0 1 0 _ _"));
-    QCOMPARE(row(1), QStringLiteral("1 0 END _ _ _ _ _"));
+
+    // Every line of the program can still be brought into view.
+    w.select_line(linesAfter);
+    QCOMPARE(row(linesAfter - 1 - s.Deviation).split(' ').at(2), QStringLiteral("END*"));
 }
 
 void TestListing::scrollButtonAtItsLimit() {

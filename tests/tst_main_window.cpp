@@ -1,7 +1,12 @@
+#include "frm_about.h"
+#include "frm_go_to_line.h"
+#include "frm_save_changes.h"
+#include "frm_speed.h"
 #include "panel_fixture.h"
 
 #include <QAction>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 
 // The main window's layout, start state, register panel, pressed-button
@@ -26,6 +31,8 @@ private slots:
     void bulletClicks();
     void feedbackTimerRestoresEveryPressedButton();
     void soundSetting();
+    void typeSizes_data();
+    void typeSizes();
 
 private:
     std::unique_ptr<Panel> p;
@@ -227,6 +234,47 @@ void TestMainWindow::soundSetting() {
     QVERIFY(sound->isChecked());
     p->press(w.btnDec1(0));
     QCOMPARE(p->sound->played, (std::vector<int32_t>{3, 1}));
+}
+
+void TestMainWindow::typeSizes_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* window : {"frmMain", "frmSpeed", "frmGoToLine", "frmSaveChanges", "frmAbout"})
+        QTest::newRow(window) << QString::fromLatin1(window);
+}
+
+// Sizes are layout pixels (a point of a 72-dpi screen), whatever the
+// screen's resolution, and every caption fits its control.
+void TestMainWindow::typeSizes() {
+    QFETCH(QString, window);
+    panel::frmMain& w = p->w();
+    std::unique_ptr<QWidget> dialog;
+    if (window == u"frmSpeed")
+        dialog = std::make_unique<panel::frmSpeed>(p->m().pelmora.pel_interval, &w);
+    else if (window == u"frmGoToLine")
+        dialog = std::make_unique<documents::frmGoToLine>(*w.txtProg(), &w);
+    else if (window == u"frmSaveChanges")
+        dialog = std::make_unique<documents::frmSaveChanges>(&w);
+    else if (window == u"frmAbout")
+        dialog = std::make_unique<frmAbout>(*static_cast<App*>(qApp), QPixmap(), &w);
+    QWidget* top = dialog ? dialog.get() : &w;
+
+    const QMap<QString, int> sizes{{"frmMain/lblVersion", 16}, {"frmAbout/lblDisclaimer", 10}};
+    for (QWidget* control : top->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(control);
+        const auto* button = qobject_cast<QPushButton*>(control);
+        if (!label && !button && control->objectName() != u"txtProg" &&
+            control->objectName() != u"txtLineNum" && control->objectName() != u"txtSpeed")
+            continue;
+        const QString name = control->objectName();
+        QCOMPARE(QFontInfo(control->font()).pixelSize(), sizes.value(window + '/' + name, 12));
+        if (label && label->wordWrap())
+            continue;
+        const QString text = label ? label->text() : button ? button->text() : QString();
+        const int room = control->width() - (button ? 8 : 0);
+        QVERIFY2(control->fontMetrics().horizontalAdvance(QString(text).remove(u'&')) <= room,
+                 qPrintable(name + ": " + text));
+        QVERIFY2(control->fontMetrics().height() <= control->height(), qPrintable(name));
+    }
 }
 
 PELMORA_GUI_TEST_MAIN(TestMainWindow)

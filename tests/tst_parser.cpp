@@ -41,8 +41,11 @@ void TestParser::faults_data() {
     QTest::newRow("hash inside word") << "1 INC 0 2#c\n2 END" << 16 << 0;
     QTest::newRow("comment after blank") << "1 INC 0 2 #c\n2 END" << 0 << 0;
     QTest::newRow("tab joins words") << "1\tEND" << 12 << 0;
-    QTest::newRow("crlf counts two line ends") << "1 END\r\n2 END\r\nx" << 12 << 4;
+    QTest::newRow("crlf is one line end") << "1 END\r\n2 END\r\nx" << 12 << 2;
     QTest::newRow("lone cr ends a line") << "1 END\r2 END\rx" << 12 << 2;
+    QTest::newRow("lf cr is two line ends") << "1 END\n\r2 END\nx" << 12 << 3;
+    QTest::newRow("cr cr lf is two line ends") << "1 END\r\r\nx" << 12 << 2;
+    QTest::newRow("blank between cr and lf") << "1 END\r \nx" << 12 << 2;
     QTest::newRow("bad operand before duplicate") << "1 END\n1 INC x 1" << 15 << 1;
     QTest::newRow("bad second target") << "1 DEB 0 1 y" << 16 << 0;
     QTest::newRow("marker word is a line end") << "1 INC 0 nlcr9754367899 2" << 16 << 0;

@@ -1,0 +1,10 @@
+#include "layout_font.h"
+
+namespace documents {
+
+QFont layoutFont(QFont font, int size) {
+    font.setPixelSize(size);
+    return font;
+}
+
+} // namespace documents
