@@ -348,8 +348,14 @@ void TestAccessibility::tabReachesTheKeysAfterThePane() {
     w.activateWindow(); // an X server without a window manager activates nothing
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.txtProg()->setFocus();
-    p->type(QStringLiteral("1 INC 0 2\n2 END"));
-    w.btnReset_click(); // Step enabled; the scroll buttons stay so until a Run
+    // Fourteen lines, scrolled down by one row: Step and both scroll keys
+    // are enabled, so every key of the panel takes part in the Tab order.
+    QString program;
+    for (int line = 1; line < 14; ++line)
+        program += QStringLiteral("%1 INC 0 %2\n").arg(line).arg(line + 1);
+    p->type(program + QStringLiteral("14 END"));
+    w.btnReset_click();
+    w.btnScrollDown_Click();
 
     // Tab types a tab in the pane; Ctrl+Tab leaves it.
     QTest::keyClick(w.txtProg(), Qt::Key_Tab);
