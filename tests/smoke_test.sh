@@ -131,18 +131,7 @@ title_is "$MAIN" "Pelmora - smoke[*].plm"
 printf '1 INC 0 2\n2 END\n#\302\240x\n1 INC 0 2\n5 END\n#\302\240x' >"$WORK/expected"
 cmp "$WORK/expected" "$WORK/files/smoke[*].plm" || fail "the saved file differs from what was typed"
 
-focus "$MAIN"
-xdotool key ctrl+q
-for _ in $(seq 1 100); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "Ctrl+Q did not end the application"
-status=0
-wait "$APP_PID" || status=$?
-APP_PID=""
-[ "$status" -eq 0 ] || { cat "$WORK/app.log"; fail "exit code $status, not 0"; }
-# Waits for the application $APP_PID to end after Ctrl+Q in window $1.
+# Ends the application $APP_PID with Ctrl+Q in window $1; it must exit with 0.
 quit_app() {
     focus "$1"
     xdotool key ctrl+q
@@ -151,9 +140,13 @@ quit_app() {
         sleep 0.1
     done
     kill -0 "$APP_PID" 2>/dev/null && fail "Ctrl+Q did not end the application"
-    wait "$APP_PID" || true
+    status=0
+    wait "$APP_PID" || status=$?
     APP_PID=""
+    [ "$status" -eq 0 ] || { cat "$WORK/app.log"; fail "exit code $status, not 0"; }
 }
+
+quit_app "$MAIN"
 
 "$APP" "smoke[*].plm" >"$WORK/app.log" 2>&1 &
 APP_PID=$!
