@@ -1,13 +1,14 @@
 #include "app.h"
 #include "frm_main.h"
 #include "menu.h"
-#include "pictures.h"
+#include "resource_folders.h"
 #include "sound_loader.h"
 
 int main(int argc, char** argv) {
     App app(argc, argv);
     app.bindMenuHandlers();
-    const QString resources = panel::resourceFolder();
+    const auto resources =
+        std::make_shared<panel::ResourceFolders>(panel::resourceFolderCandidates());
     panel::frmMain window(
         std::make_unique<panel::SoundLoader>(resources, panel::soundLibraryFiles()), app.menu(),
         resources);

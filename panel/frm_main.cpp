@@ -1,6 +1,7 @@
 #include "frm_main.h"
 
 #include "menu_binding.h"
+#include "resource_folders.h"
 #include "sound_loader.h"
 #include "state.h"
 
@@ -18,7 +19,8 @@ panel::frmMain* mainWindow = nullptr;
 
 panel::frmMain& frmMain() {
     if (!mainWindow) {
-        const QString resources = panel::resourceFolder();
+        const auto resources =
+            std::make_shared<panel::ResourceFolders>(panel::resourceFolderCandidates());
         new panel::frmMain(
             std::make_unique<panel::SoundLoader>(resources, panel::soundLibraryFiles()),
             new QMenuBar, resources);
@@ -28,9 +30,9 @@ panel::frmMain& frmMain() {
 
 namespace panel {
 
-frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QMenuBar* menu, const QString& resourceFolder,
-                 QWidget* parent)
-    : QMainWindow(parent), sound_(std::move(sound)), pictures_(resourceFolder) {
+frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QMenuBar* menu,
+                 std::shared_ptr<ResourceFinder> resources, QWidget* parent)
+    : QMainWindow(parent), sound_(std::move(sound)), pictures_(std::move(resources)) {
     if (!mainWindow)
         mainWindow = this;
     setObjectName(QStringLiteral("frmMain"));
