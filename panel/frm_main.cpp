@@ -103,7 +103,7 @@ void frmMain::bindMenuHandlers() {
     };
     for (const auto& [item, handler] : handlers)
         menus::bindWindowHandler(*bar, QString::fromLatin1(item), this,
-                                 [this, handler] { (this->*handler)(); });
+                                 [this, handler = handler] { (this->*handler)(); });
     for (QMenu* menu : bar->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, &frmMain::Event_EnableMenuItems);
 }
