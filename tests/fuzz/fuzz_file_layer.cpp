@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -42,14 +43,20 @@ QByteArray contents(const QString& path) {
     return file.readAll();
 }
 
+// Made once: a window per input would cost more than the input's own work.
 QTemporaryDir* folder = nullptr;
+Window* window = nullptr;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(*argc, *argv);
-    folder = new QTemporaryDir;
+    // Saving syncs the file to disk; memory is far quicker where there is one.
+    const QString shared = QStringLiteral("/dev/shm");
+    folder = QFileInfo(shared).isWritable() ? new QTemporaryDir(shared + "/fuzz_file_layer-XXXXXX")
+                                            : new QTemporaryDir;
+    window = new Window;
     return 0;
 }
 
@@ -69,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(file.write(bytes) == bytes.size());
     }
 
-    Window w;
+    Window& w = *window;
     FUZZ_CHECK(w.files.OpenFile(opened));
     FUZZ_CHECK(w.files.SaveFileAs(saved));
     FUZZ_CHECK(contents(saved) == bytes);
@@ -83,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString edited = documents::paneText(*w.pane);
     FUZZ_CHECK(w.files.SaveFileAs(saved));
 
-    Window again;
-    FUZZ_CHECK(again.files.OpenFile(saved));
-    FUZZ_CHECK(documents::paneText(*again.pane) == edited);
+    w.pane->clear();
+    FUZZ_CHECK(w.files.OpenFile(saved));
+    FUZZ_CHECK(documents::paneText(*w.pane) == edited);
     return 0;
 }
