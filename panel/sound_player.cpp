@@ -51,8 +51,10 @@ void SoundPlayer::play(int32_t t) {
     s->sink->stop();
     s->pcm.seek(0);
     s->sink->start(&s->pcm);
-    if (broken(*s->sink))
+    if (broken(*s->sink)) {
         sounds_[t].reset();
+        silenced_[t] = true;
+    }
 }
 
 SoundPlayer::Sound* SoundPlayer::sound(int32_t t) {
