@@ -11,6 +11,15 @@
 
 App::App(int& argc, char** argv) : QApplication(argc, argv), menu_(new Menu) {}
 
+// A menu bar no window took is a top-level widget of its own.
+App::~App() {
+    delete menu_.data();
+}
+
+Menu* App::menu() const {
+    return menu_;
+}
+
 void App::Event_Open() {
     Title = QStringLiteral("Pelmora");
     Major = 1;

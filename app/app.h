@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <cstdint>
 
 class Menu;
@@ -12,13 +13,14 @@ class App : public QApplication {
 
 public:
     App(int& argc, char** argv);
+    ~App() override;
 
     QString Title;
     int32_t Major = 0;
     int32_t Minor = 0;
 
     // The menu bar, built with the application; the main window shows it.
-    Menu* menu() const { return menu_; }
+    Menu* menu() const;
 
     void Event_Open();
     void Event_EnableMenuItems();
@@ -30,5 +32,6 @@ public:
     void bindMenuHandlers();
 
 private:
-    Menu* menu_;
+    // Null once the main window that took it has deleted it.
+    QPointer<Menu> menu_;
 };

@@ -3,7 +3,7 @@
 #include "document_files.h"
 #include "frm_main.h"
 #include "menu.h"
-#include "pictures.h"
+#include "resource_folders.h"
 #include "sound_loader.h"
 
 #include <QFileInfo>
@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pelmora.Pelmora"));
     app.bindMenuHandlers();
-    const QString resources = panel::resourceFolder();
+    const auto resources =
+        std::make_shared<panel::ResourceFolders>(panel::resourceFolderCandidates());
     panel::frmMain window(
         std::make_unique<panel::SoundLoader>(resources, panel::soundLibraryFiles()), app.menu(),
         resources);

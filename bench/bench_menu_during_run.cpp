@@ -5,6 +5,7 @@
 #include "app.h"
 #include "frm_main.h"
 #include "menu.h"
+#include "resource_folders.h"
 #include "silent_sound.h"
 #include "widget_benchmarks.h"
 
@@ -23,7 +24,9 @@ App* application = nullptr;
 constexpr auto Forever = "1 INC 0 2\n2 DEB 0 3 3\n3 INC 5 4\n4 DEB 5 1 1";
 
 struct RunningWindow {
-    RunningWindow() : w(std::make_unique<Silent>(), application->menu(), panel::resourceFolder()) {
+    RunningWindow()
+        : w(std::make_unique<Silent>(), application->menu(),
+            std::make_shared<panel::ResourceFolders>(panel::resourceFolderCandidates())) {
         w.Event_Open();
         w.txtProg()->setPlainText(QString::fromLatin1(Forever));
         w.show();

@@ -2,6 +2,7 @@
 // highlight and bullet updates, and a run on the timer at a 1 ms delay.
 #include "frm_main.h"
 #include "interpreter.h"
+#include "resource_folders.h"
 #include "silent_sound.h"
 #include "widget_benchmarks.h"
 
@@ -24,7 +25,9 @@ QString loopingProgram() {
 }
 
 struct Window {
-    Window() : w(std::make_unique<Silent>(), new QMenuBar, QStringLiteral(PELMORA_RESOURCES)) {
+    Window()
+        : w(std::make_unique<Silent>(), new QMenuBar,
+            std::make_shared<panel::ResourceFolders>(QStringList{PELMORA_RESOURCES})) {
         w.Event_Open();
         w.txtProg()->setPlainText(loopingProgram());
         w.show();

@@ -1,9 +1,10 @@
 #!/bin/sh
-# Start-up of the application against a bare Qt window of the same size:
-# the time from launch until the window is mapped, and the peak memory once
-# it is idle, each the median of RUNS starts on a private X server. The same
-# window with a menu bar and one line of text is measured alongside, to show
-# what any window with text pays before the application's own work.
+# Start-up of the application against a window of the same size with a menu
+# bar and one line of text, which pays what any window with text pays before
+# the application's own work: the time from launch until the window is
+# mapped, and the peak memory once it is idle, each the median of RUNS starts
+# on a private X server. The goal is at most 1.4 times its time and 1.2 times
+# its memory. A bare Qt window is measured alongside.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -eu
 BUILD=${1:-build}
@@ -62,8 +63,10 @@ text_ms=$(cut -d' ' -f1 "$XDG_RUNTIME_DIR/text" | median)
 text_kb=$(cut -d' ' -f2 "$XDG_RUNTIME_DIR/text" | median)
 app_ms=$(cut -d' ' -f1 "$XDG_RUNTIME_DIR/app" | median)
 app_kb=$(cut -d' ' -f2 "$XDG_RUNTIME_DIR/app" | median)
-echo "start-up to window mapped: bare ${bare_ms} ms, Pelmora ${app_ms} ms, ratio $(echo "scale=2; $app_ms / $bare_ms" | bc)"
-echo "peak memory when idle:     bare ${bare_kb} kB, Pelmora ${app_kb} kB, ratio $(echo "scale=2; $app_kb / $bare_kb" | bc)"
-echo "against a window with a menu bar and a line of text (${text_ms} ms, ${text_kb} kB):" \
-    "time ratio $(echo "scale=2; $app_ms / $text_ms" | bc)," \
-    "memory ratio $(echo "scale=2; $app_kb / $text_kb" | bc)"
+echo "start-up to window mapped: text window ${text_ms} ms, Pelmora ${app_ms} ms," \
+    "ratio $(echo "scale=2; $app_ms / $text_ms" | bc) (goal 1.4)"
+echo "peak memory when idle:     text window ${text_kb} kB, Pelmora ${app_kb} kB," \
+    "ratio $(echo "scale=2; $app_kb / $text_kb" | bc) (goal 1.2)"
+echo "against a bare window (${bare_ms} ms, ${bare_kb} kB):" \
+    "time ratio $(echo "scale=2; $app_ms / $bare_ms" | bc)," \
+    "memory ratio $(echo "scale=2; $app_kb / $bare_kb" | bc)"

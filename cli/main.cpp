@@ -1,4 +1,5 @@
 #include "options.h"
+#include "program_source.h"
 #include "run_program.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,8 @@ void fail(const QString& message) {
     std::fputs(("pelmora-run: " + message + '\n').toUtf8().constData(), stderr);
 }
 
-// Reads the whole file, or standard input for "-"; answers false with the reason.
+// Reads the whole file, or standard input for "-", up to the size a program
+// may have; answers false with the reason.
 bool readProgram(const QString& name, QByteArray& bytes, QString& reason) {
     QFile file;
     if (name == u"-") {
@@ -31,12 +33,17 @@ bool readProgram(const QString& name, QByteArray& bytes, QString& reason) {
             return false;
         }
     }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
+    switch (pelmora::readProgramSource(file, bytes)) {
+    case pelmora::ReadResult::Whole:
+        return true;
+    case pelmora::ReadResult::TooLarge:
+        reason = pelmora::programTooLarge();
         return false;
+    case pelmora::ReadResult::Failed:
+        break;
     }
-    return true;
+    reason = file.errorString();
+    return false;
 }
 
 } // namespace
@@ -60,7 +67,8 @@ int main(int argc, char* argv[]) {
     QByteArray bytes;
     QString reason;
     if (!readProgram(options.file, bytes, reason)) {
-        fail(QStringLiteral("cannot read %1: %2").arg(options.file, reason));
+        const QString name = options.file == u"-" ? QStringLiteral("standard input") : options.file;
+        fail(QStringLiteral("cannot read %1: %2").arg(name, reason));
         return cli::CannotRead;
     }
     return cli::runProgram(options, QString::fromUtf8(bytes), stdout, stderr);

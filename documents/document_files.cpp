@@ -4,6 +4,7 @@
 #include "frm_save_changes.h"
 #include "message_box.h"
 #include "pane_text.h"
+#include "program_source.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,19 @@ namespace {
 const QString TitlePrefix = QStringLiteral("Pelmora - ");
 const QString UntitledTitle = QStringLiteral("Pelmora - Untitled");
 const QString Untitled = QStringLiteral("Untitled");
+
+// QSaveFile's commit() puts the temporary file in place even when its buffer
+// could not be flushed (a full disk), so every step is checked here and any
+// failure discards the temporary file, leaving the old one whole.
+bool writeWhole(const QString& path, const QByteArray& bytes, QString& reason) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+        file.error() == QFileDevice::NoError && file.commit())
+        return true;
+    reason = file.errorString();
+    file.cancelWriting();
+    return false;
+}
 
 } // namespace
 
@@ -51,8 +65,14 @@ bool DocumentFiles::OpenFile(const QString& path) {
         report(QStringLiteral("open"), path, file.errorString());
         return false;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    QByteArray bytes;
+    switch (pelmora::readProgramSource(file, bytes)) {
+    case pelmora::ReadResult::Whole:
+        break;
+    case pelmora::ReadResult::TooLarge:
+        report(QStringLiteral("open"), path, pelmora::programTooLarge());
+        return false;
+    case pelmora::ReadResult::Failed:
         report(QStringLiteral("read"), path, file.errorString());
         return false;
     }
@@ -89,9 +109,9 @@ bool DocumentFiles::SaveFileAs(const QString& path) {
     const QString text = paneText(host.txtProg);
     FileFormat format = stored.format;
     const QByteArray bytes = text == stored.text ? stored.bytes : encodeText(text, format);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        report(QStringLiteral("save"), path, file.errorString());
+    QString reason;
+    if (!writeWhole(path, bytes, reason)) {
+        report(QStringLiteral("save"), path, reason);
         return false;
     }
     stored = Stored{bytes, text, format};

@@ -21,6 +21,10 @@ bool fitsLatin1(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
 
+bool readsBackAs(const QByteArray& bytes, const QString& text) {
+    return decodeText(bytes, detectFormat(bytes)) == text;
+}
+
 } // namespace
 
 FileFormat detectFormat(const QByteArray& bytes) {
@@ -45,10 +49,17 @@ QByteArray encodeText(const QString& text, FileFormat& format) {
     QString withLineEnds = text;
     if (format.lineEnd != "\n")
         withLineEnds.replace(u'\n', QString::fromLatin1(format.lineEnd));
-    if (format.encoding == FileFormat::Encoding::Latin1 && fitsLatin1(withLineEnds))
-        return withLineEnds.toLatin1();
+    if (format.encoding == FileFormat::Encoding::Latin1 && fitsLatin1(withLineEnds)) {
+        const QByteArray latin1 = withLineEnds.toLatin1();
+        if (readsBackAs(latin1, withLineEnds))
+            return latin1;
+    }
     format.encoding = FileFormat::Encoding::Utf8;
-    return (format.byteOrderMark ? Utf8Bom : QByteArray()) + withLineEnds.toUtf8();
+    const QByteArray utf8 = withLineEnds.toUtf8();
+    // Text that opens with a byte order mark of its own needs one in front.
+    if (!format.byteOrderMark && !readsBackAs(utf8, withLineEnds))
+        format.byteOrderMark = true;
+    return (format.byteOrderMark ? Utf8Bom : QByteArray()) + utf8;
 }
 
 } // namespace documents

@@ -21,9 +21,11 @@ FileFormat detectFormat(const QByteArray& bytes);
 // The file's text without its byte order mark, line ends as they stand.
 QString decodeText(const QByteArray& bytes, const FileFormat& format);
 
-// The pane's text (a line feed for every line break) in the file's format.
-// A Latin-1 file whose text no longer fits Latin-1 becomes UTF-8 rather than
-// lose what was typed; format tells what was written.
+// The pane's text (a line feed for every line break) in the file's format,
+// as long as the bytes read back as this very text. A Latin-1 file whose text
+// no longer fits Latin-1, or whose bytes would now read as UTF-8, becomes
+// UTF-8 (with a byte order mark when the text itself starts with one);
+// format tells what was written.
 QByteArray encodeText(const QString& text, FileFormat& format);
 
 } // namespace documents

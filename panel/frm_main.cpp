@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "menu_binding.h"
+#include "resource_folders.h"
 #include "sound_loader.h"
 #include "state.h"
 
@@ -20,7 +21,8 @@ panel::frmMain* mainWindow = nullptr;
 
 panel::frmMain& frmMain() {
     if (!mainWindow) {
-        const QString resources = panel::resourceFolder();
+        const auto resources =
+            std::make_shared<panel::ResourceFolders>(panel::resourceFolderCandidates());
         new panel::frmMain(
             std::make_unique<panel::SoundLoader>(resources, panel::soundLibraryFiles()),
             new QMenuBar, resources);
@@ -30,9 +32,9 @@ panel::frmMain& frmMain() {
 
 namespace panel {
 
-frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QMenuBar* menu, const QString& resourceFolder,
-                 QWidget* parent)
-    : QMainWindow(parent), sound_(std::move(sound)), pictures_(resourceFolder) {
+frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QMenuBar* menu,
+                 std::shared_ptr<ResourceFinder> resources, QWidget* parent)
+    : QMainWindow(parent), sound_(std::move(sound)), pictures_(std::move(resources)) {
     installAccessibleFactory();
     if (!mainWindow)
         mainWindow = this;

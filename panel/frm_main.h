@@ -28,9 +28,9 @@ class frmMain : public QMainWindow, public pelmora::Display {
 
 public:
     // menu is the application's menu bar, shared with the application object;
-    // resourceFolder may be empty (the panel then shows no pictures).
-    frmMain(std::unique_ptr<SoundOutput> sound, QMenuBar* menu, const QString& resourceFolder,
-            QWidget* parent = nullptr);
+    // resources gives the pictures (without them the panel is blank).
+    frmMain(std::unique_ptr<SoundOutput> sound, QMenuBar* menu,
+            std::shared_ptr<ResourceFinder> resources, QWidget* parent = nullptr);
     ~frmMain() override;
 
     Machine& machine() { return machine_; }

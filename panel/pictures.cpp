@@ -1,9 +1,6 @@
 #include "pictures.h"
 
-#include "gif_reader.h"
-
-#include <QCoreApplication>
-#include <QDir>
+#include "gif_picture.h"
 
 namespace panel {
 
@@ -22,7 +19,7 @@ QImage whiteTransparent(QImage image) {
 
 } // namespace
 
-Pictures::Pictures(QString folder) : folder_(std::move(folder)) {}
+Pictures::Pictures(std::shared_ptr<ResourceFinder> resources) : resources_(std::move(resources)) {}
 
 #define PELMORA_PICTURE_ACCESSOR(name, file, transparent)                                          \
     QPixmap Pictures::name() {                                                                     \
@@ -44,13 +41,14 @@ QPixmap Pictures::load(const QString& file, bool transparent) {
     const auto cached = cache_.constFind(file);
     if (cached != cache_.constEnd())
         return *cached;
-    if (folder_.isEmpty())
-        return QPixmap();
+    const QString path = resources_->path(file);
     // Decoded straight from the file: Qt's own GIF plugin spends several
     // times as long on the backdrop, and start-up waits for it.
-    QImage image = readGif(QDir(folder_).filePath(file));
-    if (image.isNull())
+    QImage image = path.isEmpty() ? QImage() : decodeGif(path);
+    if (image.isNull()) {
+        resources_->missing(file);
         return QPixmap();
+    }
     if (transparent)
         image = whiteTransparent(std::move(image));
     // Kept as the file holds it, one byte a pixel: painting looks colours up
@@ -59,16 +57,6 @@ QPixmap Pictures::load(const QString& file, bool transparent) {
     const QPixmap picture = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     cache_.insert(file, picture);
     return picture;
-}
-
-QString resourceFolder() {
-    const QDir exe(QCoreApplication::applicationDirPath());
-    for (const QString& candidate :
-         {QStringLiteral("resources"), QStringLiteral("../share/pelmora/resources")}) {
-        if (exe.exists(candidate))
-            return QDir::cleanPath(exe.filePath(candidate));
-    }
-    return QString();
 }
 
 } // namespace panel

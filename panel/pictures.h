@@ -1,8 +1,11 @@
 #pragma once
 
+#include "resource_finder.h"
+
 #include <QHash>
 #include <QPixmap>
 #include <QString>
+#include <memory>
 
 namespace panel {
 
@@ -56,13 +59,12 @@ namespace panel {
     X(G9, "G9.gif", false)                                                                         \
     X(none, "none.gif", false)
 
-// The pictures of one resource folder, each read on its first request and
-// kept. A picture that could not be read is tried again at its next request,
-// so a folder that appears later is still used.
+// The panel's pictures, each read on its first request and kept. A picture
+// that could not be read is looked for again at its next request, so a
+// resource folder that appears later is still used.
 class Pictures {
 public:
-    // An empty folder means there is none.
-    explicit Pictures(QString folder);
+    explicit Pictures(std::shared_ptr<ResourceFinder> resources);
 
 #define PELMORA_PICTURE_ACCESSOR(name, file, transparent) QPixmap name();
     PELMORA_PICTURES(PELMORA_PICTURE_ACCESSOR)
@@ -74,12 +76,8 @@ public:
 private:
     QPixmap load(const QString& file, bool transparent);
 
-    QString folder_;
+    std::shared_ptr<ResourceFinder> resources_;
     QHash<QString, QPixmap> cache_;
 };
-
-// The application's resource folder: resources/ beside the executable, else
-// the installed ../share/pelmora/resources; empty when there is neither.
-QString resourceFolder();
 
 } // namespace panel

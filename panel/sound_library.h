@@ -1,15 +1,15 @@
 #pragma once
 
+#include "resource_finder.h"
 #include "sound_output.h"
-
-#include <QString>
 
 // The one entry point of the sound library, looked up by name when the first
 // sound is requested.
 extern "C" {
-using MakeSoundPlayer = panel::SoundOutput* (*)(const QString& resourceFolder);
-// A new player of the folder's sounds, owned by the caller.
-panel::SoundOutput* pelmora_make_sound_player(const QString& resourceFolder);
+using MakeSoundPlayer = panel::SoundOutput* (*)(panel::ResourceFinder& resources);
+// A new player of the resource folder's sounds, owned by the caller, who
+// keeps resources alive as long as the player.
+panel::SoundOutput* pelmora_make_sound_player(panel::ResourceFinder& resources);
 }
 
 namespace panel {

@@ -8,8 +8,8 @@
 
 namespace panel {
 
-SoundLoader::SoundLoader(QString resourceFolder, QStringList libraryFiles)
-    : resourceFolder_(std::move(resourceFolder)), libraryFiles_(std::move(libraryFiles)) {}
+SoundLoader::SoundLoader(std::shared_ptr<ResourceFinder> resources, QStringList libraryFiles)
+    : resources_(std::move(resources)), libraryFiles_(std::move(libraryFiles)) {}
 
 // The library stays loaded for the rest of the process, so the player's code
 // is still there when it is destroyed.
@@ -28,7 +28,7 @@ void SoundLoader::load() {
         QLibrary library(file);
         auto make = reinterpret_cast<MakeSoundPlayer>(library.resolve(MakeSoundPlayerSymbol));
         if (make) {
-            player_.reset(make(resourceFolder_));
+            player_.reset(make(*resources_));
             return;
         }
     }

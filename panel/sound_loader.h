@@ -1,5 +1,6 @@
 #pragma once
 
+#include "resource_finder.h"
 #include "sound_output.h"
 
 #include <QString>
@@ -14,9 +15,9 @@ namespace panel {
 // Without the library every request is silent.
 class SoundLoader final : public SoundOutput {
 public:
-    // The library is the first of libraryFiles that loads; resourceFolder
-    // is where the player finds its sounds.
-    SoundLoader(QString resourceFolder, QStringList libraryFiles);
+    // The library is the first of libraryFiles that loads; resources is
+    // where the player finds its sounds.
+    SoundLoader(std::shared_ptr<ResourceFinder> resources, QStringList libraryFiles);
     ~SoundLoader() override;
 
     void play(int32_t t) override;
@@ -26,7 +27,7 @@ public:
 private:
     void load();
 
-    QString resourceFolder_;
+    std::shared_ptr<ResourceFinder> resources_;
     QStringList libraryFiles_;
     bool tried_ = false;
     std::unique_ptr<SoundOutput> player_;

@@ -7,7 +7,6 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
-#include <QDir>
 #include <QMediaDevices>
 
 namespace panel {
@@ -35,7 +34,7 @@ bool broken(const QAudioSink& sink) {
 
 } // namespace
 
-SoundPlayer::SoundPlayer(QString folder) : folder_(std::move(folder)) {}
+SoundPlayer::SoundPlayer(ResourceFinder& resources) : resources_(resources) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
@@ -52,36 +51,43 @@ void SoundPlayer::play(int32_t t) {
     s->sink->stop();
     s->pcm.seek(0);
     s->sink->start(&s->pcm);
-    if (broken(*s->sink))
+    if (broken(*s->sink)) {
         sounds_[t].reset();
+        silenced_[t] = true;
+    }
 }
 
 SoundPlayer::Sound* SoundPlayer::sound(int32_t t) {
     if (t < 0 || t >= SoundCount)
         return nullptr;
-    if (requested_[t])
+    if (sounds_[t] || silenced_[t])
         return sounds_[t].get();
-    requested_[t] = true;
-    if (folder_.isEmpty())
-        return nullptr;
     // A sink made without a device only complains and never plays.
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
+    if (device.isNull()) {
+        silenced_[t] = true;
         return nullptr;
-    const Pcm pcm = decodeMp3File(QDir(folder_).filePath(QStringLiteral("sound%1.mp3").arg(t)));
-    if (pcm.isEmpty())
+    }
+    const QString file = QStringLiteral("sound%1.mp3").arg(t);
+    const QString path = resources_.path(file);
+    const Pcm pcm = path.isEmpty() ? Pcm() : decodeMp3File(path);
+    if (pcm.isEmpty()) {
+        resources_.missing(file);
         return nullptr;
+    }
     auto s = std::make_unique<Sound>();
     s->pcm.setData(pcm.samples);
     s->sink = std::make_unique<QAudioSink>(device, formatOf(pcm));
-    if (!s->pcm.open(QIODevice::ReadOnly) || broken(*s->sink))
+    if (!s->pcm.open(QIODevice::ReadOnly) || broken(*s->sink)) {
+        silenced_[t] = true;
         return nullptr;
+    }
     sounds_[t] = std::move(s);
     return sounds_[t].get();
 }
 
 } // namespace panel
 
-panel::SoundOutput* pelmora_make_sound_player(const QString& resourceFolder) {
-    return new panel::SoundPlayer(resourceFolder);
+panel::SoundOutput* pelmora_make_sound_player(panel::ResourceFinder& resources) {
+    return new panel::SoundPlayer(resources);
 }

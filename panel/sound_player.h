@@ -1,8 +1,8 @@
 #pragma once
 
+#include "resource_finder.h"
 #include "sound_output.h"
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,14 +10,14 @@
 namespace panel {
 
 // Plays the resource folder's "sound0.mp3" to "sound3.mp3". Each sound is
-// decoded once, at its first request, and then kept with its own audio sink;
-// a sound that cannot be decoded or played at that first request stays
-// silent for the rest of the process. Without an audio device every request
-// is silent.
+// decoded once, at its first request that finds it, and then kept with its
+// own audio sink; a sound missing or damaged is looked for again at its next
+// request. A sound whose sink cannot play stays silent for the rest of the
+// process, and without an audio device every request is silent.
 class SoundPlayer final : public SoundOutput {
 public:
-    // An empty folder means there is none: every sound is absent.
-    explicit SoundPlayer(QString folder);
+    // resources outlives the player.
+    explicit SoundPlayer(ResourceFinder& resources);
     ~SoundPlayer() override;
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -29,11 +29,12 @@ private:
     static constexpr int32_t SoundCount = 4;
     struct Sound;
 
-    // The sound t (0 to 3), loaded at its first request; null when absent.
+    // The sound t (0 to 3), loaded at its first request that finds it;
+    // null when absent.
     Sound* sound(int32_t t);
 
-    QString folder_;
-    std::array<bool, SoundCount> requested_{};
+    ResourceFinder& resources_;
+    std::array<bool, SoundCount> silenced_{};
     std::array<std::unique_ptr<Sound>, SoundCount> sounds_;
 };
 

@@ -3,6 +3,7 @@
 #include "app.h"
 #include "frm_main.h"
 #include "menu.h"
+#include "resource_folders.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,10 +19,13 @@ public:
 };
 
 // The resource folder the tests run against: the one named by
-// PELMORA_RESOURCES, or none at all.
-inline QString testResources() {
+// PELMORA_RESOURCES, or none at all. What cannot be loaded is the point of
+// the runs without one, so it is not told.
+inline std::shared_ptr<panel::ResourceFolders> testResources() {
     const QString folder = qEnvironmentVariable("PELMORA_RESOURCES");
-    return folder.isEmpty() ? QStringLiteral("/nonexistent/pelmora-resources") : folder;
+    return std::make_shared<panel::ResourceFolders>(
+        QStringList{folder.isEmpty() ? QStringLiteral("/nonexistent/pelmora-resources") : folder},
+        [](const QString&) {});
 }
 
 // A fresh main window in its start state, with its own menu bar.

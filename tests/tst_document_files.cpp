@@ -2,6 +2,7 @@
 #include "document_window.h"
 #include "frm_save_changes.h"
 #include "pane_text.h"
+#include "program_source.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using documents::DocumentFiles;
 using documents::frmSaveChanges;
@@ -68,6 +73,12 @@ private slots:
     void failedSaveChangesNothing_data();
     void failedSaveChangesNothing();
     void realDialogsSaveAndOpen();
+    void editedTextReadsBackAsSaved_data();
+    void editedTextReadsBackAsSaved();
+    void saveThatRunsOutOfSpaceKeepsOldFile_data();
+    void saveThatRunsOutOfSpaceKeepsOldFile();
+    void oversizedFileIsRefused_data();
+    void oversizedFileIsRefused();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -589,6 +600,184 @@ void TestDocumentFiles::realDialogsSaveAndOpen() {
     QCOMPARE(filters, QStringList{"Pelmora programs (*.plm)"});
     QCOMPARE(state().text, QStringLiteral("2 END"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Pelmora - other.plm"));
+}
+
+// Whatever the file's encoding was, a saved text opens again as exactly that
+// text, and the bytes it is saved as are the expected ones.
+void TestDocumentFiles::editedTextReadsBackAsSaved_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("Latin-1 whose rest is valid UTF-8")
+        << QByteArray("1 END # \xc3\xa9t\xc3\xa9 25\xb0") << 16 << 1 << ""
+        << QByteArray("1 END # \xc3\x83\xc2\xa9t\xc3\x83\xc2\xa9 25");
+    QTest::newRow("Latin-1 whose rest is a byte order mark")
+        << QByteArray("\xfb\xef\xbb\xbf") << 0 << 1 << "" << QByteArray("\xc3\xaf\xc2\xbb\xc2\xbf");
+    QTest::newRow("Latin-1 that stays Latin-1")
+        << QByteArray("# caf\xe9 \xb0\n1 END") << 6 << 2 << "!" << QByteArray("# caf\xe9!\n1 END");
+    QTest::newRow("UTF-8 given a leading byte order mark")
+        << QByteArray("1 END") << 0 << 0 << QString(QChar(0xfeff))
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbf"
+                      "1 END");
+    QTest::newRow("byte order mark kept") << QByteArray("\xef\xbb\xbf"
+                                                        "1 END")
+                                          << 0 << 1 << "2"
+                                          << QByteArray("\xef\xbb\xbf"
+                                                        "2 END");
+}
+
+void TestDocumentFiles::editedTextReadsBackAsSaved() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, from);
+    QFETCH(int, removed);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, saved);
+
+    openNew(QStringLiteral("prog.plm"), bytes);
+    QTextCursor cursor = window->txtProg->textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(from + removed, QTextCursor::KeepAnchor);
+    cursor.insertText(typed);
+    const QString edited = documents::paneText(*window->txtProg);
+
+    QVERIFY(files->FileSave());
+    QCOMPARE(contents(path("prog.plm")), saved);
+    window->txtProg->clear();
+    QVERIFY(files->OpenFile(path("prog.plm")));
+    QCOMPARE(documents::paneText(*window->txtProg), edited);
+    // Saved again unchanged, it stays as it is.
+    QVERIFY(files->FileSave());
+    QCOMPARE(contents(path("prog.plm")), saved);
+}
+
+namespace {
+
+// A 64 KB file system of its own: mounted for the test when it runs as root.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const QString& at) : at_(QFile::encodeName(at)) {
+        mounted_ = geteuid() == 0 && QDir().mkpath(at) &&
+                   mount("tmpfs", at_.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallFileSystem() {
+        if (mounted_)
+            umount2(at_.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    QByteArray at_;
+    bool mounted_ = false;
+};
+
+// Lowers the largest file this process may write; writing past it fails with
+// "File too large" on any file system, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// Writes filler until the file system holding path has no room left.
+void fill(const QString& path) {
+    QFile filler(path);
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(1024, 'x');
+    while (filler.write(block) > 0) {
+    }
+}
+
+} // namespace
+
+// The new text fits the save file's buffer, so only flushing it finds the
+// disk full: the save must fail, say why, and leave the old file whole.
+void TestDocumentFiles::saveThatRunsOutOfSpaceKeepsOldFile_data() {
+    QTest::addColumn<bool>("fileSystemFull");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full file system") << true << "No space left on device";
+    // Qt gives no reason for this one.
+    QTest::newRow("file size limit") << false << "";
+}
+
+void TestDocumentFiles::saveThatRunsOutOfSpaceKeepsOldFile() {
+    QFETCH(bool, fileSystemFull);
+    QFETCH(QString, reason);
+
+    const QString folder = path("small");
+    SmallFileSystem small(folder);
+    if (fileSystemFull && !small.mounted())
+        QSKIP("mounting a small file system needs root; the file size limit row covers this");
+    QDir().mkpath(folder);
+    const QString program = folder + "/prog.plm";
+    const QByteArray old = QByteArray("# old\n").repeated(600);
+    put(program, old);
+    QVERIFY(files->OpenFile(program));
+    type(QStringLiteral("1 END\n"));
+    const DocumentState before = state();
+    QString message;
+    answerMessage(&message);
+
+    bool saved = false;
+    if (fileSystemFull) {
+        fill(folder + "/filler");
+        saved = files->FileSave();
+    } else {
+        FileSizeLimit limit(old.size() / 2);
+        saved = files->FileSave();
+    }
+
+    QVERIFY(!saved);
+    QVERIFY2(message.contains(QDir::toNativeSeparators(program)), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QCOMPARE(state(), before);
+    QCOMPARE(contents(program), old);
+    QDir(folder).remove("filler");
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"prog.plm"});
+}
+
+// A file too large to be a program is refused before it is read whole.
+void TestDocumentFiles::oversizedFileIsRefused_data() {
+    QTest::addColumn<QString>("file"); // empty: one just over the limit
+    QTest::newRow("just over the limit") << "";
+    QTest::newRow("endless device") << "/dev/zero";
+}
+
+void TestDocumentFiles::oversizedFileIsRefused() {
+    QFETCH(QString, file);
+    if (file.isEmpty()) {
+        file = path("huge.plm");
+        QFile huge(file);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(pelmora::MaxProgramBytes + 1));
+    }
+    openNew(QStringLiteral("prog.plm"), "1 END");
+    type(QStringLiteral("\n"));
+    const DocumentState before = state();
+    dialogs.answers << file;
+    QString message;
+    answerMessage(&message);
+
+    files->FileOpenProc();
+
+    QVERIFY2(message.contains(QDir::toNativeSeparators(file)), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("16 MB")), qPrintable(message));
+    QCOMPARE(state(), before);
 }
 
 QTEST_MAIN(TestDocumentFiles)

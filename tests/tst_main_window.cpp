@@ -119,7 +119,7 @@ void TestMainWindow::layout() {
 
 void TestMainWindow::picturesFromResourceFolder() {
     panel::frmMain& w = p->w();
-    if (!QFileInfo::exists(testResources()))
+    if (testResources()->path(QStringLiteral("bkgrnd.gif")).isEmpty())
         QSKIP("no resource folder: every canvas is blank");
     QCOMPARE(w.pictures().bkgrnd().size(), QSize(600, 435));
     QVERIFY(!w.imgPlus_on()->picture().isNull());

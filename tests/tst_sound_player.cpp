@@ -1,4 +1,5 @@
 #include "mp3_decoder.h"
+#include "resource_folders.h"
 #include "sound_loader.h"
 #include "sound_player.h"
 
@@ -175,7 +176,8 @@ void TestSoundPlayer::playNeverFails() {
                                      std::numeric_limits<int32_t>::min(),
                                      std::numeric_limits<int32_t>::max()};
     {
-        panel::SoundPlayer player(folder);
+        panel::ResourceFolders resources({folder}, [](const QString&) {});
+        panel::SoundPlayer player(resources);
         // The first requests load the sounds and may meet the audio system's
         // one complaint about a missing device; later requests stay quiet.
         for (const int32_t t : requests)
@@ -210,7 +212,9 @@ void TestSoundPlayer::loaderFindsLibrary() {
     QFETCH(bool, loads);
     writeFile("fake.so", "not a library");
 
-    panel::SoundLoader loader(dir_.path(), libraries);
+    panel::SoundLoader loader(
+        std::make_shared<panel::ResourceFolders>(QStringList{dir_.path()}, [](const QString&) {}),
+        libraries);
     QVERIFY(!loader.loaded());
     for (const int32_t t : {0, 1, 3, 4, -1})
         loader.play(t);

@@ -1,4 +1,4 @@
-#include "gif_reader.h"
+#include "gif_picture.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,8 +40,8 @@ bool writeGif(const QString& path, const GifLayout& layout) {
         const size_t length = EGifGCBToExtension(&control, bytes);
         ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), bytes) == GIF_OK;
     }
-    ok = ok &&
-         EGifPutImageDesc(gif, 0, 0, layout.width, layout.height, layout.interlaced, nullptr) == GIF_OK;
+    ok = ok && EGifPutImageDesc(gif, 0, 0, layout.width, layout.height, layout.interlaced,
+                                nullptr) == GIF_OK;
     std::vector<int> rows;
     if (layout.interlaced) {
         for (const auto& [first, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
@@ -68,7 +68,7 @@ QImage seen(const QImage& image) {
 
 } // namespace
 
-class TestGifReader : public QObject {
+class TestGifPicture : public QObject {
     Q_OBJECT
 
 private slots:
@@ -85,7 +85,7 @@ private:
 
 // Qt's own GIF plugin is the reference: the same pixels, transparency
 // included, for the artwork and for the variants giflib writes.
-void TestGifReader::readsAsQtDoes_data() {
+void TestGifPicture::readsAsQtDoes_data() {
     QTest::addColumn<QString>("path");
 
     const QDir resources(QStringLiteral(PELMORA_RESOURCE_DIR));
@@ -105,16 +105,16 @@ void TestGifReader::readsAsQtDoes_data() {
     }
 }
 
-void TestGifReader::readsAsQtDoes() {
+void TestGifPicture::readsAsQtDoes() {
     QFETCH(QString, path);
     const QImage reference(path, "gif");
     QVERIFY(!reference.isNull());
-    const QImage image = panel::readGif(path);
+    const QImage image = panel::decodeGif(path);
     QCOMPARE(image.format(), QImage::Format_Indexed8);
     QCOMPARE(seen(image), seen(reference));
 }
 
-void TestGifReader::damagedGivesNull_data() {
+void TestGifPicture::damagedGivesNull_data() {
     QTest::addColumn<QByteArray>("bytes");
 
     QFile backdrop(QStringLiteral(PELMORA_RESOURCE_DIR "/bkgrnd.gif"));
@@ -129,20 +129,20 @@ void TestGifReader::damagedGivesNull_data() {
     QTest::newRow("huge screen") << huge;
 }
 
-void TestGifReader::damagedGivesNull() {
+void TestGifPicture::damagedGivesNull() {
     QFETCH(QByteArray, bytes);
     const QString path = dir_.filePath(QStringLiteral("damaged.gif"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
     file.close();
-    QVERIFY(panel::readGif(path).isNull());
-    QVERIFY(panel::readGif(dir_.filePath(QStringLiteral("missing.gif"))).isNull());
+    QVERIFY(panel::decodeGif(path).isNull());
+    QVERIFY(panel::decodeGif(dir_.filePath(QStringLiteral("missing.gif"))).isNull());
 }
 
 // Any cut before the picture's data is complete gives nothing; any changed
 // byte gives nothing or an indexed picture, never a crash.
-void TestGifReader::survivesEveryCutAndFlip() {
+void TestGifPicture::survivesEveryCutAndFlip() {
     const QString written = dir_.filePath(QStringLiteral("small.gif"));
     QVERIFY(writeGif(written, {11, 9, true, 3}));
     QFile source(written);
@@ -155,7 +155,7 @@ void TestGifReader::survivesEveryCutAndFlip() {
             file.write(bytes) != bytes.size())
             return QImage();
         file.close();
-        return panel::readGif(path);
+        return panel::decodeGif(path);
     };
     QVERIFY(!read(whole).isNull());
     for (qsizetype cut = 0; cut < whole.size() - 1; ++cut)
@@ -170,5 +170,5 @@ void TestGifReader::survivesEveryCutAndFlip() {
     }
 }
 
-QTEST_MAIN(TestGifReader)
-#include "tst_gif_reader.moc"
+QTEST_MAIN(TestGifPicture)
+#include "tst_gif_picture.moc"

@@ -9,6 +9,6 @@ namespace panel {
 // file's screen size, its colour table padded to 256 entries; the picture's
 // transparent colour, if it names one, is see-through. A missing, truncated
 // or malformed file gives a null image.
-QImage readGif(const QString& path);
+QImage decodeGif(const QString& path);
 
 } // namespace panel

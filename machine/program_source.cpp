@@ -1,0 +1,30 @@
+#include "program_source.h"
+
+#include <QIODevice>
+#include <algorithm>
+
+namespace pelmora {
+
+QString programTooLarge() {
+    return QStringLiteral("larger than %1 MB, too large for a program")
+        .arg(MaxProgramBytes / (1024 * 1024));
+}
+
+ReadResult readProgramSource(QIODevice& device, QByteArray& bytes) {
+    constexpr qint64 Chunk = 64 * 1024;
+    bytes.clear();
+    while (bytes.size() <= MaxProgramBytes) {
+        const qsizetype had = bytes.size();
+        const qint64 wanted = std::min(Chunk, MaxProgramBytes + 1 - had);
+        bytes.resize(had + wanted);
+        const qint64 got = device.read(bytes.data() + had, wanted);
+        bytes.resize(had + std::max<qint64>(got, 0));
+        if (got < 0)
+            return ReadResult::Failed;
+        if (got == 0)
+            break;
+    }
+    return bytes.size() > MaxProgramBytes ? ReadResult::TooLarge : ReadResult::Whole;
+}
+
+} // namespace pelmora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+
+namespace pelmora {
+
+// A program text of more than this is refused unread: no program comes near
+// it, and reading a device such as /dev/zero would otherwise go on until
+// memory runs out.
+inline constexpr qint64 MaxProgramBytes = 16 * 1024 * 1024;
+
+// Why a program text was refused, for the messages that name the file.
+QString programTooLarge();
+
+enum class ReadResult { Whole, TooLarge, Failed };
+
+// Reads an open device whose reads wait for data (a file, a pipe, a
+// terminal) to its end into bytes, taking never more than
+// MaxProgramBytes + 1 bytes from it. On Failed the device's errorString()
+// says why.
+ReadResult readProgramSource(QIODevice& device, QByteArray& bytes);
+
+} // namespace pelmora
