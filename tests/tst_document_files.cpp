@@ -771,7 +771,10 @@ void TestDocumentFiles::oversizedFileIsRefused() {
     const DocumentState before = state();
     dialogs.answers << file;
     QString message;
-    answerMessage(&message);
+    answerModal([&](QWidget* prompt) {
+        prompt->findChild<QPushButton*>("DontSave")->click();
+        answerMessage(&message);
+    });
 
     files->FileOpenProc();
 
