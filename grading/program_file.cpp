@@ -1,5 +1,7 @@
 #include "program_file.h"
 
+#include "program_source.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -20,7 +22,7 @@ QString programFileText(const QByteArray& bytes) {
     return text;
 }
 
-std::optional<QByteArray> readRegularFile(const QString& path, QString& reason, qint64 maxBytes) {
+std::optional<QByteArray> readRegularFile(const QString& path, QString& reason) {
     const QFileInfo info(path);
     if (info.isDir()) {
         reason = QStringLiteral("is a folder");
@@ -31,20 +33,22 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString& reason, 
         return std::nullopt;
     }
     QFile f(path);
+    QByteArray bytes;
     if (!f.open(QIODevice::ReadOnly)) {
         reason = f.errorString();
         return std::nullopt;
     }
-    QByteArray bytes = f.read(maxBytes + 1);
-    if (f.error() != QFileDevice::NoError) {
-        reason = f.errorString();
+    switch (pelmora::readProgramSource(f, bytes)) {
+    case pelmora::ReadResult::Whole:
+        return bytes;
+    case pelmora::ReadResult::TooLarge:
+        reason = pelmora::programTooLarge();
         return std::nullopt;
+    case pelmora::ReadResult::Failed:
+        break;
     }
-    if (bytes.size() > maxBytes) {
-        reason = QStringLiteral("larger than %1 MB").arg(maxBytes >> 20);
-        return std::nullopt;
-    }
-    return bytes;
+    reason = f.errorString();
+    return std::nullopt;
 }
 
 } // namespace grading

@@ -12,13 +12,9 @@ namespace grading {
 // Fault messages then name the lines the student sees in the window.
 QString programFileText(const QByteArray& bytes);
 
-// Files larger than this are no program a student typed; reading stops there.
-constexpr qint64 MaxProgramBytes = qint64{64} << 20;
-
-// The bytes of a regular file of at most maxBytes, or nothing and why not:
-// a folder, a device or pipe (which might never end), a file too large, or
-// the system's reason.
-std::optional<QByteArray> readRegularFile(const QString& path, QString& reason,
-                                          qint64 maxBytes = MaxProgramBytes);
+// The bytes of a regular file no larger than a program may be, or nothing
+// and why not: a folder, a device or pipe (which might never end), a file
+// too large, or the system's reason.
+std::optional<QByteArray> readRegularFile(const QString& path, QString& reason);
 
 } // namespace grading

@@ -1,6 +1,7 @@
 #include "checker.h"
 #include "exercise_reader.h"
 #include "program_file.h"
+#include "program_source.h"
 #include "reports.h"
 #include "submissions.h"
 
@@ -138,13 +139,14 @@ void TestChecker::unreadableSubmissions() {
         exerciseFrom("title = \"t\"\ntask = \"t\"\nsolution_text = \"1 END\"\ncompare = [0]\n");
     const QString fifo = dir_.filePath(QStringLiteral("pipe.plm"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString huge = write(QStringLiteral("huge.plm"), QByteArray((64 << 20) + 1, '#'));
+    const QString huge =
+        write(QStringLiteral("huge.plm"), QByteArray(pelmora::MaxProgramBytes + 1, '#'));
     const QString right = write(QStringLiteral("right.plm"), "1 END\n");
     const auto checked = grading::checkClass(ex, {fifo, huge, dir_.path(), right}, 2);
     QVERIFY(checked.results);
     const auto& s = checked.results->submissions;
     QCOMPARE(s[0].fault, QStringLiteral("cannot read: not a regular file"));
-    QCOMPARE(s[1].fault, QStringLiteral("cannot read: larger than 64 MB"));
+    QCOMPARE(s[1].fault, QStringLiteral("cannot read: ") + pelmora::programTooLarge());
     QCOMPARE(s[2].fault, QStringLiteral("cannot read: is a folder"));
     QCOMPARE(s[3].passed, 1);
     const auto exercise = grading::readExercise(fifo);
