@@ -110,8 +110,11 @@ void frmMain::bindMenuHandlers() {
                                  [this, handler = handler] { (this->*handler)(); });
     for (QMenu* menu : bar->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, &frmMain::Event_EnableMenuItems);
-    // The pane's editing keys run the Edit items (see eventFilter).
+    // The pane's editing keys and context menu run the Edit items (see
+    // eventFilter and txtProg_ContextMenu).
     txtProg_->installEventFilter(this);
+    txtProg_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(txtProg_, &QWidget::customContextMenuRequested, this, &frmMain::txtProg_ContextMenu);
 }
 
 QAction* frmMain::menuItem(const QString& name) const {

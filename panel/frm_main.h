@@ -166,6 +166,8 @@ public:
     void Event_EnableMenuItems();
 
     void txtProg_TextChange();
+    // The pane's own context menu, its editing entries running the Edit items.
+    void txtProg_ContextMenu(const QPoint& pos);
     // The program document behind the File menu and the close request.
     documents::DocumentFiles& documentFiles();
     // Replaces the file dialogs (tests answer their own); the document

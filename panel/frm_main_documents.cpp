@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 namespace panel {
@@ -87,6 +88,27 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::KeyPress)
         item->trigger();
     return true;
+}
+
+void frmMain::txtProg_ContextMenu(const QPoint& pos) {
+    // Its Cut, Copy, Paste and Select All would go past the Edit commands,
+    // as the pane's keys would.
+    static const std::pair<const char*, const char*> EditEntries[] = {
+        {"edit-cut", "mnuEditCut"},
+        {"edit-copy", "mnuEditCopy"},
+        {"edit-paste", "mnuEditPaste"},
+        {"select-all", "mnuEditSelectAll"},
+    };
+    const std::unique_ptr<QMenu> menu(txtProg_->createStandardContextMenu());
+    for (const auto& [entry, name] : EditEntries) {
+        QAction* own = menu->findChild<QAction*>(QString::fromLatin1(entry));
+        QAction* item = menuItem(QString::fromLatin1(name));
+        if (!own || !item)
+            continue;
+        disconnect(own, &QAction::triggered, nullptr, nullptr);
+        connect(own, &QAction::triggered, item, &QAction::trigger);
+    }
+    menu->exec(txtProg_->viewport()->mapToGlobal(pos));
 }
 
 void frmMain::txtProg_TextChange() {

@@ -7,11 +7,13 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 // The File and Edit menus and the close request of the real main window.
@@ -28,6 +30,7 @@ private slots:
     void editMenu();
     void editKeysInThePane_data();
     void editKeysInThePane();
+    void contextMenuRunsEditItems();
     // Last: an allowed close ends the application's event loop.
     void closeAndQuit();
 
@@ -199,6 +202,36 @@ void TestFrmMainDocuments::editKeysInThePane() {
     QCOMPARE(total, int(keys.size()));
     for (int n : runs)
         QCOMPARE(n, 1);
+}
+
+// The pane's context menu copies through the Edit item as well, so the
+// clipboard keeps the text's no-break spaces.
+void TestFrmMainDocuments::contextMenuRunsEditItems() {
+    const QString nbsp = QStringLiteral("1\u00a0END");
+    pane().setPlainText(nbsp);
+    pane().selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+    int copies = 0;
+    QObject scope;
+    connect(item("mnuEditCopy"), &QAction::triggered, &scope, [&copies] { ++copies; });
+    bool copyOffered = false;
+    QTimer::singleShot(0, [&copyOffered] {
+        QWidget* menu = QApplication::activePopupWidget();
+        QAction* copy = menu ? menu->findChild<QAction*>(QStringLiteral("edit-copy")) : nullptr;
+        copyOffered = copy != nullptr;
+        if (copy)
+            copy->trigger();
+        if (menu)
+            menu->close();
+    });
+
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              pane().viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(pane().viewport(), &request);
+
+    QVERIFY(copyOffered);
+    QCOMPARE(copies, 1);
+    QCOMPARE(QGuiApplication::clipboard()->text(), nbsp);
 }
 
 void TestFrmMainDocuments::closeAndQuit() {
