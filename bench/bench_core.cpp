@@ -125,15 +125,20 @@ void StepProgramLoop(benchmark::State& state) {
 }
 BENCHMARK(StepProgramLoop)->Unit(benchmark::kMillisecond);
 
+// A run of the loaded program with the poured registers, to its end.
+pelmora::RunResult runPoured(const Machine& loaded) {
+    Machine m = loaded;
+    fillPouredRegisters(m);
+    pelmora::HeadlessDisplay d(m.pelmora, QString());
+    return pelmora::runToEnd(m, d, 1000000000);
+}
+
 // The same run with endless detection: runToEnd until END.
 void RunToEndHalting(benchmark::State& state) {
     const Machine loaded = loadedMachine(nestedPoursProgram(BenchLevel));
     int64_t steps = 0;
     for (auto _ : state) {
-        Machine m = loaded;
-        fillPouredRegisters(m);
-        pelmora::HeadlessDisplay d(m.pelmora, QString());
-        const pelmora::RunResult r = pelmora::runToEnd(m, d, 1000000000);
+        const pelmora::RunResult r = runPoured(loaded);
         if (r.end != pelmora::RunEnd::Halted)
             state.SkipWithError("the benchmark's program did not halt");
         steps += r.steps;
@@ -151,10 +156,7 @@ void RunToEndEndless(benchmark::State& state) {
     const Machine loaded = loadedMachine(text);
     int64_t steps = 0;
     for (auto _ : state) {
-        Machine m = loaded;
-        fillPouredRegisters(m);
-        pelmora::HeadlessDisplay d(m.pelmora, QString());
-        const pelmora::RunResult r = pelmora::runToEnd(m, d, 1000000000);
+        const pelmora::RunResult r = runPoured(loaded);
         if (r.end != pelmora::RunEnd::Endless)
             state.SkipWithError("the benchmark's program halted");
         steps += r.steps;

@@ -76,8 +76,8 @@ bool DocumentFiles::OpenFile(const QString& path) {
         report(QStringLiteral("read"), path, file.errorString());
         return false;
     }
-    const FileFormat format = detectFormat(bytes);
-    host.txtProg.setPlainText(decodeText(bytes, format));
+    const pelmora::FileFormat format = pelmora::detectFormat(bytes);
+    host.txtProg.setPlainText(pelmora::decodeText(bytes, format));
     // The pane turns every kind of line end into its own line break; what it
     // shows now is the text that stands for these very bytes.
     stored = Stored{std::move(bytes), paneText(host.txtProg), format};
@@ -107,8 +107,8 @@ void DocumentFiles::FileSaveAs() {
 
 bool DocumentFiles::SaveFileAs(const QString& path) {
     const QString text = paneText(host.txtProg);
-    FileFormat format = stored.format;
-    const QByteArray bytes = text == stored.text ? stored.bytes : encodeText(text, format);
+    pelmora::FileFormat format = stored.format;
+    const QByteArray bytes = text == stored.text ? stored.bytes : pelmora::encodeText(text, format);
     QString reason;
     if (!writeWhole(path, bytes, reason)) {
         report(QStringLiteral("save"), path, reason);

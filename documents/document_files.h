@@ -56,7 +56,7 @@ private:
     struct Stored {
         QByteArray bytes;
         QString text;
-        FileFormat format;
+        pelmora::FileFormat format;
     };
 
     // frmSaveChanges' answer: "Save", "DontSave" or "Cancel".

@@ -1,22 +1,15 @@
 #include "program_file.h"
 
+#include "file_format.h"
 #include "program_source.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace grading {
 
 QString programFileText(const QByteArray& bytes) {
-    QString text;
-    if (bytes.isValidUtf8()) {
-        const QByteArray bom = "\xEF\xBB\xBF";
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        text = utf8(QByteArrayView(bytes).sliced(bytes.startsWith(bom) ? bom.size() : 0));
-    } else {
-        text = QString::fromLatin1(bytes);
-    }
+    QString text = pelmora::decodeText(bytes, pelmora::detectFormat(bytes));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;

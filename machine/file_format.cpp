@@ -3,7 +3,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 
-namespace documents {
+namespace pelmora {
 
 namespace {
 
@@ -62,4 +62,4 @@ QByteArray encodeText(const QString& text, FileFormat& format) {
     return (format.byteOrderMark ? Utf8Bom : QByteArray()) + utf8;
 }
 
-} // namespace documents
+} // namespace pelmora

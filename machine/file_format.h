@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace documents {
+namespace pelmora {
 
 // How a program file stores its text, so that a changed text goes back to
 // disk the way the file had it. A new document is UTF-8 with line feeds.
@@ -28,4 +28,4 @@ QString decodeText(const QByteArray& bytes, const FileFormat& format);
 // format tells what was written.
 QByteArray encodeText(const QString& text, FileFormat& format);
 
-} // namespace documents
+} // namespace pelmora
