@@ -7,6 +7,7 @@
 #include "program_file.h"
 #include "run_to_end.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <atomic>
 
@@ -195,16 +196,22 @@ private:
                 runs[s] = runsFor(r.cases.size());
             else
                 done_ += int64_t(r.cases.size());
+        std::vector<std::atomic<int64_t>> nanoseconds(loaded.size());
         parallelFor(
             int64_t(loaded.size()) * perSubmission, threads_,
             [&](int64_t task) {
                 const auto s = size_t(task / perSubmission);
-                if (loaded[s].fault.isEmpty())
-                    runChunk(loaded[s].machine, task % perSubmission, runs[s], nullptr);
+                if (!loaded[s].fault.isEmpty())
+                    return;
+                QElapsedTimer timer;
+                timer.start();
+                runChunk(loaded[s].machine, task % perSubmission, runs[s], nullptr);
+                nanoseconds[s] += timer.nsecsElapsed();
             },
             [&] { tick(); });
         parallelFor(int64_t(loaded.size()), threads_, [&](int64_t s) {
             summarise(loaded[size_t(s)], runs[size_t(s)], r, r.submissions[size_t(s)]);
+            r.submissions[size_t(s)].seconds = double(nanoseconds[size_t(s)]) / 1e9;
         });
     }
 
