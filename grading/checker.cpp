@@ -6,6 +6,7 @@
 #include "program_analysis.h"
 #include "program_file.h"
 #include "run_to_end.h"
+#include "solution_fault.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -23,14 +24,17 @@ constexpr size_t DomainCounterexamples = 3;
 struct Loaded {
     Machine machine;
     QString fault;
+    int32_t faultLine = 0;
 };
 
 Loaded loadProgram(const QString& text) {
     Loaded l;
     pelmora::openMachine(l.machine);
     pelmora::HeadlessDisplay display(l.machine.pelmora, text);
-    if (!pelmora::loadProgram(l.machine, display))
+    if (!pelmora::loadProgram(l.machine, display)) {
         l.fault = display.status();
+        l.faultLine = display.faultLine();
+    }
     return l;
 }
 
@@ -138,8 +142,7 @@ private:
     QString runSolution(Results& r) {
         const Loaded model = loadProgram(ex_.solutionText);
         if (!model.fault.isEmpty())
-            return QStringLiteral("%1: the model solution has a fault: %2: %3")
-                .arg(ex_.file, ex_.solutionName, model.fault);
+            return solutionFaultText(ex_, model.fault, model.faultLine);
         const int64_t cases = int64_t(r.cases.size());
         Runs runs = runsFor(size_t(cases));
         std::vector<Case> expected = r.cases;

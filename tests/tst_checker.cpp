@@ -24,6 +24,8 @@ private slots:
     void fullRegisterInc();
     void invalidExercise_data();
     void invalidExercise();
+    void solutionFaultPlace_data();
+    void solutionFaultPlace();
     void foldersSortedByPath();
     void unreadableSubmissions();
     void programFileText_data();
@@ -154,7 +156,7 @@ void TestChecker::invalidExercise_data() {
     QTest::newRow("a fault in the solution")
         << QByteArray("title = \"t\"\ntask = \"t\"\nsolution_text = \"1 DEB 0 2 3\\n2 INC 1 1\"\n"
                       "compare = [1]\n")
-        << QStringLiteral("ex.toml: the model solution has a fault: ex.toml: Error: ");
+        << QStringLiteral("ex.toml:3:18: the model solution has a fault: Error: ");
     QTest::newRow("a step limit too low")
         << adder + "inputs = [0]\ncompare = [1]\nmax_steps = 20\n"
         << QStringLiteral("ex.toml: the model solution reaches the step limit of 20 steps on "
@@ -173,6 +175,45 @@ void TestChecker::invalidExercise() {
     const auto checked = grading::checkClass(exerciseFrom(text), {}, 2);
     QVERIFY(!checked.results);
     QVERIFY2(checked.invalid.startsWith(invalid), qPrintable(checked.invalid));
+}
+
+void TestChecker::solutionFaultPlace_data() {
+    QTest::addColumn<QByteArray>("solution");
+    QTest::addColumn<QString>("place"); // and the program line
+
+    // solution_text starts on line 3, its opening quote in column 17.
+    QTest::newRow("one line") << QByteArray("\"1 DEB 0 2 3\\n2 INC 1\\n3 END\"")
+                              << QStringLiteral("3:31: the model solution has a fault: (Line 2)");
+    QTest::newRow("multi-line, first line break trimmed")
+        << QByteArray("\"\"\"\n1 DEB 0 2 3\n2 INC 1\n3 END\n\"\"\"")
+        << QStringLiteral("5:1: the model solution has a fault: (Line 2)");
+    QTest::newRow("multi-line literal, from its first line")
+        << QByteArray("'''1 DEB 0 2 3\n  2 INC 1\n3 END'''")
+        << QStringLiteral("4:1: the model solution has a fault: (Line 2)");
+    QTest::newRow("line-ending backslash")
+        << QByteArray("\"\"\"\n1 DEB 0 2 3\n2 INC \\\n   1 1\n3 EN\n\"\"\"")
+        << QStringLiteral("7:1: the model solution has a fault: (Line 3)");
+    QTest::newRow("escapes and wide characters before the line")
+        << QByteArray("\"# \xc3\xa9\\t\\\\n\\n1 FOO\"")
+        << QStringLiteral("3:28: the model solution has a fault: (Line 2)");
+    QTest::newRow("CR LF line ends")
+        << QByteArray("'''\r\n1 END\r\n2 FOO\r\n'''")
+        << QStringLiteral("5:1: the model solution has a fault: (Line 2)");
+    QTest::newRow("a fault of the whole program")
+        << QByteArray("\"\"\"\n1 INC 0 2\n\"\"\"")
+        << QStringLiteral("4:1: the model solution has a fault: Error: ");
+}
+
+// At the line of the exercise file that holds the faulty program line.
+void TestChecker::solutionFaultPlace() {
+    QFETCH(QByteArray, solution);
+    QFETCH(QString, place);
+    const QByteArray text =
+        "title = \"t\"\ntask = \"t\"\nsolution_text = " + solution + "\ncompare = [1]\n";
+    const auto checked = grading::checkClass(exerciseFrom(text), {}, 1);
+    QVERIFY(!checked.results);
+    QVERIFY2(checked.invalid.startsWith(QStringLiteral("ex.toml:") + place),
+             qPrintable(checked.invalid));
 }
 
 void TestChecker::foldersSortedByPath() {

@@ -643,6 +643,11 @@ void TestDocumentFiles::editedTextReadsBackAsSaved_data() {
                                           << 0 << 1 << "2"
                                           << QByteArray("\xef\xbb\xbf"
                                                         "2 END");
+    QTest::newRow("UTF-16 kept") << QByteArray("\xff\xfe"
+                                               "1\0 \0E\0N\0D\0",
+                                               12)
+                                 << 0 << 1 << "\u20ac"
+                                 << QByteArray("\xff\xfe\xac\x20 \0E\0N\0D\0", 12);
 }
 
 void TestDocumentFiles::editedTextReadsBackAsSaved() {
