@@ -81,7 +81,9 @@ QString decodeText(const QByteArray& bytes, const FileFormat& format) {
     if (format.encoding == FileFormat::Encoding::Latin1)
         return QString::fromLatin1(bytes);
     // Only the one mark that was taken off is the file's; a second one is text.
-    QStringDecoder decoder(converterFor(format.encoding), QStringDecoder::Flag::ConvertInitialBom);
+    // A UTF-16 file cut short ends in a replacement character, not in silence.
+    QStringDecoder decoder(converterFor(format.encoding), QStringDecoder::Flag::ConvertInitialBom |
+                                                              QStringDecoder::Flag::Stateless);
     const qsizetype mark = format.byteOrderMark ? markOf(format.encoding).size() : 0;
     return decoder(QByteArrayView(bytes).sliced(std::min(mark, bytes.size())));
 }

@@ -58,6 +58,16 @@ void TestFileFormat::reading_data() {
     QTest::newRow("UTF-16 second mark is text")
         << QByteArray("\xFE\xFF\xFE\xFF") << Encoding::Utf16BE << true << QByteArray("\n")
         << QString(QChar(0xFEFF));
+    QTest::newRow("UTF-16 cut short")
+        << QByteArray("\xFF\xFE"
+                      "1\0 ",
+                      5)
+        << Encoding::Utf16LE << true << QByteArray("\n") << QStringLiteral("1\uFFFD");
+    QTest::newRow("UTF-16 lone surrogate kept")
+        << QByteArray("\xFF\xFE\x00\xD8"
+                      "1\0",
+                      6)
+        << Encoding::Utf16LE << true << QByteArray("\n") << QString(QChar(0xD800)) + u'1';
     QTest::newRow("UTF-16 mark alone")
         << QByteArray("\xFF\xFE") << Encoding::Utf16LE << true << QByteArray("\n") << QString();
     QTest::newRow("line ends") << QByteArray("1 END\r2 END\r\n3 END\n\r\n") << Encoding::Utf8
@@ -99,6 +109,10 @@ void TestFileFormat::writing_data() {
         << QByteArray("\xFE\xFF\xFE\xFF\0"
                       "1\0\n",
                       8);
+    const QByteArray lone("\xFF\xFE\x00\xD8"
+                          "1\0",
+                          6);
+    QTest::newRow("UTF-16 lone surrogate kept") << lone << QString(QChar(0xD800)) + u'1' << lone;
     QTest::newRow("Latin-1 kept") << QByteArray("# caf\xE9") << QStringLiteral("# caf\u00E9!")
                                   << QByteArray("# caf\xE9!");
 }
