@@ -30,8 +30,7 @@ QString inputsName(const Results& r) {
         .arg(regs.join(QStringLiteral(", ")));
 }
 
-TestEntry domainTest(const Results& r, const SubmissionResult& s) {
-    const ScoreSheet sheet = r.scores(s);
+TestEntry domainTest(const Results& r, const SubmissionResult& s, const ScoreSheet& sheet) {
     TestEntry t{inputsName(r), 0, pointsOf(sheet.inputsMax), false, {}, {}};
     if (!s.fault.isEmpty()) {
         t.kind = QStringLiteral("fault");
@@ -59,12 +58,13 @@ TestEntry domainTest(const Results& r, const SubmissionResult& s) {
     return t;
 }
 
-TestEntry explicitTest(const Results& r, const SubmissionResult& s, int64_t i) {
+TestEntry explicitTest(const Results& r, const SubmissionResult& s, const ScoreSheet& sheet,
+                       int64_t i) {
     const Case& c = r.cases[size_t(i)];
     TestEntry t{
         QStringLiteral("case %1: %2").arg(i - r.domainCases + 1).arg(describeInput(r.exercise, c)),
         0,
-        pointsOf(r.scores(s).caseMax),
+        pointsOf(sheet.caseMax),
         false,
         {},
         {}};
@@ -88,9 +88,10 @@ TestEntry explicitTest(const Results& r, const SubmissionResult& s, int64_t i) {
 } // namespace
 
 std::vector<TestEntry> testsOf(const Results& r, const SubmissionResult& s) {
-    std::vector<TestEntry> tests{domainTest(r, s)};
+    const ScoreSheet sheet = r.scores(s);
+    std::vector<TestEntry> tests{domainTest(r, s, sheet)};
     for (int64_t i = r.domainCases; i < int64_t(r.cases.size()); ++i)
-        tests.push_back(explicitTest(r, s, i));
+        tests.push_back(explicitTest(r, s, sheet, i));
     return tests;
 }
 
