@@ -11,6 +11,7 @@ const char* const Description =
     "Checks students' programs against an exercise: the model solution and\n"
     "every submission run on every combination of the exercise's inputs.\n"
     "A SUBMISSION is a .plm file or a folder, searched for .plm files.\n"
+    "With no SUBMISSION, the exercise alone is checked.\n"
     "\n"
     "Exit codes: 0 every submission passes, 1 some fail, 2 the exercise is\n"
     "invalid, 64 bad usage, 66 a file cannot be read.";
@@ -24,6 +25,8 @@ std::optional<ReportFormat> formatNamed(const QString& name) {
         return ReportFormat::Junit;
     if (name == u"csv")
         return ReportFormat::Csv;
+    if (name == u"gradescope")
+        return ReportFormat::Gradescope;
     return std::nullopt;
 }
 
@@ -36,7 +39,8 @@ ParsedCheckOptions parseCheckOptions(const QStringList& arguments) {
     const QCommandLineOption version = p.addVersionOption();
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QStringLiteral("The report: terminal (default), json, junit or csv."),
+        QStringLiteral("The report: terminal (default), json, junit, csv or gradescope "
+                       "(one submission's results.json)."),
         QStringLiteral("FORMAT"), QStringLiteral("terminal"));
     const QCommandLineOption jobs(QStringLiteral("jobs"),
                                   QStringLiteral("Threads to use (default: one per core)."),
@@ -46,7 +50,7 @@ ParsedCheckOptions parseCheckOptions(const QStringList& arguments) {
     p.addPositionalArgument(QStringLiteral("EXERCISE"), QStringLiteral("The exercise (.toml)."));
     p.addPositionalArgument(QStringLiteral("SUBMISSION"),
                             QStringLiteral("Students' .plm files or folders."),
-                            QStringLiteral("SUBMISSION..."));
+                            QStringLiteral("[SUBMISSION...]"));
     if (!p.parse(arguments))
         return {std::nullopt, p.errorText(), {}};
     if (p.isSet(help)) {
@@ -65,7 +69,7 @@ ParsedCheckOptions parseCheckOptions(const QStringList& arguments) {
     const auto f = formatNamed(p.value(format));
     if (!f)
         return {std::nullopt,
-                QStringLiteral("unknown format '%1': use terminal, json, junit or csv")
+                QStringLiteral("unknown format '%1': use terminal, json, junit, csv or gradescope")
                     .arg(p.value(format)),
                 {}};
     o.format = *f;
@@ -79,10 +83,11 @@ ParsedCheckOptions parseCheckOptions(const QStringList& arguments) {
                     {}};
     }
     QStringList positional = p.positionalArguments();
-    if (positional.size() < 2)
+    if (positional.isEmpty())
+        return {std::nullopt, QStringLiteral("no exercise given"), {}};
+    if (o.format == ReportFormat::Gradescope && positional.size() != 2)
         return {std::nullopt,
-                positional.isEmpty() ? QStringLiteral("no exercise given")
-                                     : QStringLiteral("no submission given"),
+                QStringLiteral("--format gradescope takes exactly one submission folder"),
                 {}};
     o.exercise = positional.takeFirst();
     o.submissions = positional;

@@ -6,11 +6,11 @@
 
 namespace cli {
 
-enum class ReportFormat { Terminal, Json, Junit, Csv };
+enum class ReportFormat { Terminal, Json, Junit, Csv, Gradescope };
 
 struct CheckOptions {
     QString exercise;
-    QStringList submissions;
+    QStringList submissions; // none: the exercise alone is checked
     ReportFormat format = ReportFormat::Terminal;
     int threads = 0; // 0: one per core
 };

@@ -1,3 +1,4 @@
+#include "file_format.h"
 #include "options.h"
 #include "program_source.h"
 #include "run_program.h"
@@ -71,5 +72,5 @@ int main(int argc, char* argv[]) {
         fail(QStringLiteral("cannot read %1: %2").arg(name, reason));
         return cli::CannotRead;
     }
-    return cli::runProgram(options, QString::fromUtf8(bytes), stdout, stderr);
+    return cli::runProgram(options, pelmora::programText(bytes), stdout, stderr);
 }

@@ -6,7 +6,9 @@
 #include "program_analysis.h"
 #include "program_file.h"
 #include "run_to_end.h"
+#include "solution_fault.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <atomic>
 
@@ -22,14 +24,17 @@ constexpr size_t DomainCounterexamples = 3;
 struct Loaded {
     Machine machine;
     QString fault;
+    int32_t faultLine = 0;
 };
 
 Loaded loadProgram(const QString& text) {
     Loaded l;
     pelmora::openMachine(l.machine);
     pelmora::HeadlessDisplay display(l.machine.pelmora, text);
-    if (!pelmora::loadProgram(l.machine, display))
+    if (!pelmora::loadProgram(l.machine, display)) {
         l.fault = display.status();
+        l.faultLine = display.faultLine();
+    }
     return l;
 }
 
@@ -137,8 +142,7 @@ private:
     QString runSolution(Results& r) {
         const Loaded model = loadProgram(ex_.solutionText);
         if (!model.fault.isEmpty())
-            return QStringLiteral("%1: the model solution has a fault: %2: %3")
-                .arg(ex_.file, ex_.solutionName, model.fault);
+            return solutionFaultText(ex_, model.fault, model.faultLine);
         const int64_t cases = int64_t(r.cases.size());
         Runs runs = runsFor(size_t(cases));
         std::vector<Case> expected = r.cases;
@@ -195,16 +199,22 @@ private:
                 runs[s] = runsFor(r.cases.size());
             else
                 done_ += int64_t(r.cases.size());
+        std::vector<std::atomic<int64_t>> nanoseconds(loaded.size());
         parallelFor(
             int64_t(loaded.size()) * perSubmission, threads_,
             [&](int64_t task) {
                 const auto s = size_t(task / perSubmission);
-                if (loaded[s].fault.isEmpty())
-                    runChunk(loaded[s].machine, task % perSubmission, runs[s], nullptr);
+                if (!loaded[s].fault.isEmpty())
+                    return;
+                QElapsedTimer timer;
+                timer.start();
+                runChunk(loaded[s].machine, task % perSubmission, runs[s], nullptr);
+                nanoseconds[s] += timer.nsecsElapsed();
             },
             [&] { tick(); });
         parallelFor(int64_t(loaded.size()), threads_, [&](int64_t s) {
             summarise(loaded[size_t(s)], runs[size_t(s)], r, r.submissions[size_t(s)]);
+            r.submissions[size_t(s)].seconds = double(nanoseconds[size_t(s)]) / 1e9;
         });
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state.h"
+#include "string_places.h"
 
 #include <QString>
 #include <array>
@@ -33,7 +34,8 @@ struct Exercise {
     QString task;         // what students read
     QString solutionName; // the model solution's file, or the exercise file when inline
     QString solutionText;
-    std::vector<int32_t> inputs;                                     // input registers, ascending
+    std::vector<SourcePlace> solutionLines; // inline: where each of its lines is in the file
+    std::vector<int32_t> inputs;            // input registers, ascending
     std::array<std::vector<int32_t>, pelmora::RegisterCount> values; // per input register
     Registers start{};         // every register's value before a case
     RegisterMask compared = 0; // registers compared at END

@@ -316,6 +316,10 @@ ReadExercise readExerciseText(const QString& path, const QByteArray& bytes, cons
         const toml::table root =
             toml::parse(std::string_view(bytes.constData(), size_t(bytes.size())));
         Reader(root, ex, base).read();
+        if (const toml::node* inline_ = root.get("solution_text")) {
+            const toml::source_position at = inline_->source().begin;
+            ex.solutionLines = stringLinePlaces(bytes, {at.line, at.column});
+        }
     } catch (const toml::parse_error& e) {
         out.fault.line = e.source().begin.line;
         out.fault.column = e.source().begin.column;

@@ -9,10 +9,7 @@
 namespace grading {
 
 QString programFileText(const QByteArray& bytes) {
-    QString text = pelmora::decodeText(bytes, pelmora::detectFormat(bytes));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
+    return pelmora::programText(bytes);
 }
 
 std::optional<QByteArray> readRegularFile(const QString& path, QString& reason) {

@@ -7,9 +7,7 @@
 namespace grading {
 
 // A program file's text as the window's program pane holds it after File >
-// Open, which is what Run loads: UTF-8 (its byte order mark dropped) or,
-// when the bytes are not UTF-8, Latin-1; every CR LF, CR or LF one line feed.
-// Fault messages then name the lines the student sees in the window.
+// Open, which is what Run loads (pelmora::programText).
 QString programFileText(const QByteArray& bytes);
 
 // The bytes of a regular file no larger than a program may be, or nothing

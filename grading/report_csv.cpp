@@ -34,7 +34,7 @@ QString row(const Results& r, const SubmissionResult& s) {
     const QStringList cells{
         field(s.file),
         decimal(r.score(s)),
-        decimal(r.exercise.points),
+        decimal(r.maxScore()),
         QString::number(s.passed),
         QString::number(r.cases.size()),
         field(r.verdict(s)),

@@ -62,7 +62,7 @@ QJsonObject submission(const Results& r, const SubmissionResult& s) {
         output << r.faultText(s);
     output += findingsOf(r, s);
     return {{QStringLiteral("score"), r.score(s)},
-            {QStringLiteral("max_score"), r.exercise.points},
+            {QStringLiteral("max_score"), r.maxScore()},
             {QStringLiteral("output"), output.join(u'\n')},
             {QStringLiteral("tests"), tests},
             {QStringLiteral("extra_data"), extra(r, s)}};

@@ -10,14 +10,22 @@ struct Counts {
     qsizetype tests = 0;
     qsizetype failures = 0;
     qsizetype errors = 0;
+    double seconds = 0;
 };
+
+// Seconds, as JUnit's schema has them.
+QString secondsText(double seconds) {
+    return QString::number(seconds, 'f', 3);
+}
 
 Counts countsOf(const std::vector<TestEntry>& tests, bool fault) {
     Counts c;
     c.tests = qsizetype(tests.size());
-    for (const TestEntry& t : tests)
+    for (const TestEntry& t : tests) {
         if (!t.passed)
             ++(fault ? c.errors : c.failures);
+        c.seconds += t.seconds;
+    }
     return c;
 }
 
@@ -25,12 +33,14 @@ void writeCounts(QXmlStreamWriter& w, const Counts& c) {
     w.writeAttribute(QStringLiteral("tests"), QString::number(c.tests));
     w.writeAttribute(QStringLiteral("failures"), QString::number(c.failures));
     w.writeAttribute(QStringLiteral("errors"), QString::number(c.errors));
+    w.writeAttribute(QStringLiteral("time"), secondsText(c.seconds));
 }
 
 void writeCase(QXmlStreamWriter& w, const QString& suite, const TestEntry& t, bool fault) {
     w.writeStartElement(QStringLiteral("testcase"));
     w.writeAttribute(QStringLiteral("classname"), suite);
     w.writeAttribute(QStringLiteral("name"), t.name);
+    w.writeAttribute(QStringLiteral("time"), secondsText(t.seconds));
     if (!t.passed) {
         // A program that cannot be loaded is an error, not a failed test.
         w.writeStartElement(fault ? QStringLiteral("error") : QStringLiteral("failure"));
@@ -64,6 +74,7 @@ QByteArray junitReport(const Results& r) {
         all.tests += c.tests;
         all.failures += c.failures;
         all.errors += c.errors;
+        all.seconds += c.seconds;
     }
     QByteArray out;
     QXmlStreamWriter w(&out);

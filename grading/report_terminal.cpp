@@ -69,7 +69,12 @@ QByteArray terminalReport(const Results& r, bool colour) {
         for (const QString& n : findingsOf(r, s))
             out += QStringLiteral("    ") + p.dim(QStringLiteral("note: ") + n) + u'\n';
     }
-    out += p.bold(summaryLine(r).chopped(1)) + u'\n';
+    if (r.submissions.empty())
+        out += QStringLiteral("model solution: %1 steps on average, %2 at worst\n")
+                   .arg(QString::number(r.solutionAverageSteps, 'f', 1))
+                   .arg(r.solutionWorstSteps);
+    else
+        out += p.bold(summaryLine(r).chopped(1)) + u'\n';
     return out.toUtf8();
 }
 

@@ -1,14 +1,8 @@
 #include "reports.h"
 
-#include <cmath>
-
 namespace grading {
 
 namespace {
-
-double share(const Results& r, int64_t cases) {
-    return std::round(r.exercise.points * double(cases) / double(r.cases.size()) * 100) / 100;
-}
 
 QString kindOf(Outcome o) {
     switch (o) {
@@ -36,8 +30,8 @@ QString inputsName(const Results& r) {
         .arg(regs.join(QStringLiteral(", ")));
 }
 
-TestEntry domainTest(const Results& r, const SubmissionResult& s) {
-    TestEntry t{inputsName(r), 0, share(r, r.domainCases), false, {}, {}};
+TestEntry domainTest(const Results& r, const SubmissionResult& s, const ScoreSheet& sheet) {
+    TestEntry t{inputsName(r), 0, pointsOf(sheet.inputsMax), false, {}, {}};
     if (!s.fault.isEmpty()) {
         t.kind = QStringLiteral("fault");
         t.output = r.faultText(s);
@@ -51,7 +45,8 @@ TestEntry domainTest(const Results& r, const SubmissionResult& s) {
         if (o != Outcome::Pass && firstFailure == Outcome::Pass)
             firstFailure = o;
     }
-    t.score = share(r, passed);
+    t.score = pointsOf(sheet.inputsScore);
+    t.seconds = s.seconds * double(r.domainCases) / double(r.cases.size());
     t.passed = passed == r.domainCases;
     t.kind = kindOf(firstFailure);
     t.output = QStringLiteral("passed %1 of %2").arg(passed).arg(r.domainCases);
@@ -63,12 +58,13 @@ TestEntry domainTest(const Results& r, const SubmissionResult& s) {
     return t;
 }
 
-TestEntry explicitTest(const Results& r, const SubmissionResult& s, int64_t i) {
+TestEntry explicitTest(const Results& r, const SubmissionResult& s, const ScoreSheet& sheet,
+                       int64_t i) {
     const Case& c = r.cases[size_t(i)];
     TestEntry t{
         QStringLiteral("case %1: %2").arg(i - r.domainCases + 1).arg(describeInput(r.exercise, c)),
         0,
-        share(r, 1),
+        pointsOf(sheet.caseMax),
         false,
         {},
         {}};
@@ -78,6 +74,7 @@ TestEntry explicitTest(const Results& r, const SubmissionResult& s, int64_t i) {
         return t;
     }
     const Outcome o = s.outcomes[size_t(i)];
+    t.seconds = s.seconds / double(r.cases.size());
     t.passed = o == Outcome::Pass;
     t.score = t.passed ? t.maxScore : 0;
     t.kind = kindOf(o);
@@ -91,9 +88,10 @@ TestEntry explicitTest(const Results& r, const SubmissionResult& s, int64_t i) {
 } // namespace
 
 std::vector<TestEntry> testsOf(const Results& r, const SubmissionResult& s) {
-    std::vector<TestEntry> tests{domainTest(r, s)};
+    const ScoreSheet sheet = r.scores(s);
+    std::vector<TestEntry> tests{domainTest(r, s, sheet)};
     for (int64_t i = r.domainCases; i < int64_t(r.cases.size()); ++i)
-        tests.push_back(explicitTest(r, s, i));
+        tests.push_back(explicitTest(r, s, sheet, i));
     return tests;
 }
 

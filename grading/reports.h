@@ -16,8 +16,9 @@ struct TestEntry {
     double score = 0;
     double maxScore = 0;
     bool passed = false;
-    QString kind;   // the failure's one-word kind: "wrong", "endless", "fault"...
-    QString output; // what the student reads
+    QString kind;       // the failure's one-word kind: "wrong", "endless", "fault"...
+    QString output;     // what the student reads
+    double seconds = 0; // the submission's time, shared by the tests' numbers of cases
 };
 
 std::vector<TestEntry> testsOf(const Results& r, const SubmissionResult& s);
@@ -33,5 +34,12 @@ QByteArray terminalReport(const Results& r, bool colour);
 QByteArray jsonReport(const Results& r);
 QByteArray junitReport(const Results& r);
 QByteArray csvReport(const Results& r);
+
+// One submission's Gradescope results.json (r holds exactly one), the
+// whole check having taken seconds.
+QByteArray gradescopeReport(const Results& r, double seconds);
+// The results.json of a submission with no program to check: score 0 and
+// output saying why.
+QByteArray gradescopeNoProgram(const QString& output);
 
 } // namespace grading

@@ -1,7 +1,6 @@
 #include "results.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace grading {
 
@@ -15,9 +14,23 @@ bool Results::allPass() const {
     });
 }
 
+ScoreSheet Results::scores(const SubmissionResult& s) const {
+    const int64_t all = int64_t(cases.size());
+    const bool ran = s.fault.isEmpty();
+    const int64_t explicitPassed =
+        ran ? std::count(s.outcomes.begin() + std::ptrdiff_t(domainCases), s.outcomes.end(),
+                         Outcome::Pass)
+            : 0;
+    return scoreSheet(hundredthsOf(exercise.points), all, all - domainCases, ran ? s.passed : 0,
+                      explicitPassed);
+}
+
 double Results::score(const SubmissionResult& s) const {
-    const double exact = exercise.points * double(s.passed) / double(cases.size());
-    return std::round(exact * 100) / 100;
+    return pointsOf(scores(s).total);
+}
+
+double Results::maxScore() const {
+    return pointsOf(hundredthsOf(exercise.points));
 }
 
 QString Results::verdict(const SubmissionResult& s) const {

@@ -2,6 +2,7 @@
 
 #include "cases.h"
 #include "exercise.h"
+#include "scores.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,7 @@ struct SubmissionResult {
     int64_t passed = 0;
     // The first failing cases of the input domain, and every failing explicit case.
     std::vector<Counterexample> counterexamples;
+    double seconds = 0; // the time its runs took, added up over the threads
 
     // Shown, not scored.
     int64_t haltedCases = 0; // cases that reached END, for the step figures
@@ -56,8 +58,11 @@ struct Results {
     std::vector<SubmissionResult> submissions;
 
     bool allPass() const;
-    // points x passed / cases, to two decimals.
+    // The submission's score and its tests', in hundredths; nothing for a fault.
+    ScoreSheet scores(const SubmissionResult& s) const;
+    // scores(s).total in points.
     double score(const SubmissionResult& s) const;
+    double maxScore() const;
     // The submission's one-word verdict: "pass", "fault", or its failing kinds.
     QString verdict(const SubmissionResult& s) const;
     QString describe(const Counterexample& c) const;

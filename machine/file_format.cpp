@@ -1,6 +1,7 @@
 #include "file_format.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
 
 namespace pelmora {
@@ -8,13 +9,15 @@ namespace pelmora {
 namespace {
 
 const QByteArray Utf8Bom = "\xEF\xBB\xBF";
+const QByteArray Utf16LEBom = "\xFF\xFE";
+const QByteArray Utf16BEBom = "\xFE\xFF";
 
-QByteArray firstLineEnd(const QByteArray& bytes) {
-    const qsizetype at = bytes.indexOf('\r');
-    const qsizetype lf = bytes.indexOf('\n');
-    if (at < 0 || (lf >= 0 && lf < at))
+QByteArray firstLineEnd(const QString& text) {
+    const qsizetype cr = text.indexOf(u'\r');
+    const qsizetype lf = text.indexOf(u'\n');
+    if (cr < 0 || (lf >= 0 && lf < cr))
         return "\n";
-    return lf == at + 1 ? "\r\n" : "\r";
+    return lf == cr + 1 ? "\r\n" : "\r";
 }
 
 bool fitsLatin1(const QString& text) {
@@ -25,15 +28,52 @@ bool readsBackAs(const QByteArray& bytes, const QString& text) {
     return decodeText(bytes, detectFormat(bytes)) == text;
 }
 
+bool isUtf16(FileFormat::Encoding e) {
+    return e == FileFormat::Encoding::Utf16LE || e == FileFormat::Encoding::Utf16BE;
+}
+
+QStringConverter::Encoding converterFor(FileFormat::Encoding e) {
+    switch (e) {
+    case FileFormat::Encoding::Utf16LE:
+        return QStringConverter::Utf16LE;
+    case FileFormat::Encoding::Utf16BE:
+        return QStringConverter::Utf16BE;
+    case FileFormat::Encoding::Latin1:
+        return QStringConverter::Latin1;
+    case FileFormat::Encoding::Utf8:
+        break;
+    }
+    return QStringConverter::Utf8;
+}
+
+QByteArray markOf(FileFormat::Encoding e) {
+    switch (e) {
+    case FileFormat::Encoding::Utf16LE:
+        return Utf16LEBom;
+    case FileFormat::Encoding::Utf16BE:
+        return Utf16BEBom;
+    case FileFormat::Encoding::Latin1:
+        break;
+    case FileFormat::Encoding::Utf8:
+        return Utf8Bom;
+    }
+    return {};
+}
+
 } // namespace
 
 FileFormat detectFormat(const QByteArray& bytes) {
     FileFormat format;
-    format.lineEnd = firstLineEnd(bytes);
-    if (bytes.isValidUtf8())
+    if (bytes.startsWith(Utf16LEBom) || bytes.startsWith(Utf16BEBom)) {
+        format.encoding = bytes.startsWith(Utf16LEBom) ? FileFormat::Encoding::Utf16LE
+                                                       : FileFormat::Encoding::Utf16BE;
+        format.byteOrderMark = true;
+    } else if (bytes.isValidUtf8()) {
         format.byteOrderMark = bytes.startsWith(Utf8Bom);
-    else
+    } else {
         format.encoding = FileFormat::Encoding::Latin1;
+    }
+    format.lineEnd = firstLineEnd(decodeText(bytes, format));
     return format;
 }
 
@@ -41,14 +81,28 @@ QString decodeText(const QByteArray& bytes, const FileFormat& format) {
     if (format.encoding == FileFormat::Encoding::Latin1)
         return QString::fromLatin1(bytes);
     // Only the one mark that was taken off is the file's; a second one is text.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return utf8(QByteArrayView(bytes).sliced(format.byteOrderMark ? Utf8Bom.size() : 0));
+    // A UTF-16 file cut short ends in a replacement character, not in silence.
+    QStringDecoder decoder(converterFor(format.encoding), QStringDecoder::Flag::ConvertInitialBom |
+                                                              QStringDecoder::Flag::Stateless);
+    const qsizetype mark = format.byteOrderMark ? markOf(format.encoding).size() : 0;
+    return decoder(QByteArrayView(bytes).sliced(std::min(mark, bytes.size())));
+}
+
+QString programText(const QByteArray& bytes) {
+    QString text = decodeText(bytes, detectFormat(bytes));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
 }
 
 QByteArray encodeText(const QString& text, FileFormat& format) {
     QString withLineEnds = text;
     if (format.lineEnd != "\n")
         withLineEnds.replace(u'\n', QString::fromLatin1(format.lineEnd));
+    if (isUtf16(format.encoding)) {
+        QStringEncoder encoder(converterFor(format.encoding));
+        return markOf(format.encoding) + QByteArray(encoder(withLineEnds));
+    }
     if (format.encoding == FileFormat::Encoding::Latin1 && fitsLatin1(withLineEnds)) {
         const QByteArray latin1 = withLineEnds.toLatin1();
         if (readsBackAs(latin1, withLineEnds))

@@ -8,7 +8,7 @@ namespace pelmora {
 
 // A Display for running without a window: registers change by the panel's
 // rule, the status text is kept for the fault report, everything visual is
-// dropped.
+// dropped but the line of a parse fault.
 class HeadlessDisplay final : public Display {
 public:
     HeadlessDisplay(State& state, QString programText)
@@ -24,14 +24,17 @@ public:
     void setStatus(const QString& text) override { status_ = text; }
     QString programText() const override { return program_; }
     void focusProgram() override {}
-    void GoLineProc(int32_t) override {}
+    void GoLineProc(int32_t line) override { faultLine_ = line; }
 
     const QString& status() const { return status_; }
+    // The line a parse fault is on, counted from 1; 0 when there is none.
+    int32_t faultLine() const { return faultLine_; }
 
 private:
     State& state_;
     QString program_;
     QString status_;
+    int32_t faultLine_ = 0;
 };
 
 } // namespace pelmora

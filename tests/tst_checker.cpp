@@ -3,8 +3,14 @@
 #include "program_file.h"
 #include "program_source.h"
 #include "reports.h"
+#include "scores.h"
+#include "submission_folder.h"
 #include "submissions.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -18,10 +24,20 @@ private slots:
     void fullRegisterInc();
     void invalidExercise_data();
     void invalidExercise();
+    void solutionFaultPlace_data();
+    void solutionFaultPlace();
     void foldersSortedByPath();
     void unreadableSubmissions();
     void programFileText_data();
     void programFileText();
+    void scoreSheet_data();
+    void scoreSheet();
+    void oneFailingCaseInMany_data();
+    void oneFailingCaseInMany();
+    void testsAddUpToScore();
+    void gradescopeKeys();
+    void programInFolder_data();
+    void programInFolder();
 
 private:
     QString write(const QString& name, const QByteArray& text);
@@ -37,6 +53,47 @@ grading::Exercise exerciseFrom(const QByteArray& text) {
     if (!r.exercise)
         qFatal("%s", qPrintable(r.fault.text()));
     return *r.exercise;
+}
+
+// JUnit's times, which differ from run to run.
+QByteArray withoutTimes(QByteArray junit) {
+    static const QRegularExpression time(QStringLiteral(" time=\"[0-9.]+\""));
+    return QString::fromUtf8(junit).remove(time).toUtf8();
+}
+
+// A program that adds one to r4 exactly when each of the registers holds 15,
+// and otherwise leaves every register but those as they were.
+QByteArray wrongWhenAllFull(const std::vector<int>& registers) {
+    QByteArray program;
+    int line = 1;
+    const int end = int(registers.size()) * 15 + 2;
+    for (int r : registers)
+        for (int i = 0; i < 15; ++i, ++line)
+            program += QByteArray::number(line) + " DEB " + QByteArray::number(r) + ' ' +
+                       QByteArray::number(line + 1) + ' ' + QByteArray::number(end) + '\n';
+    program += QByteArray::number(line) + " INC 4 " + QByteArray::number(end) + '\n';
+    return program + QByteArray::number(end) + " END\n";
+}
+
+QJsonObject jsonOf(const QByteArray& report) {
+    return QJsonDocument::fromJson(report).object();
+}
+
+grading::Hundredths hundredths(const QJsonValue& v) {
+    return grading::hundredthsOf(v.toDouble());
+}
+
+QList<double> scoresOf(const QJsonArray& tests) {
+    QList<double> scores;
+    for (const QJsonValue t : tests)
+        scores << t[u"score"].toDouble() << t[u"max_score"].toDouble();
+    return scores;
+}
+
+QStringList keysOf(const QJsonObject& o) {
+    QStringList keys = o.keys();
+    keys.sort();
+    return keys;
 }
 
 } // namespace
@@ -61,7 +118,8 @@ void TestChecker::sameReportsOnAnyThreadCount() {
         QCOMPARE(grading::terminalReport(*many.results, true),
                  grading::terminalReport(*one.results, true));
         QCOMPARE(grading::jsonReport(*many.results), grading::jsonReport(*one.results));
-        QCOMPARE(grading::junitReport(*many.results), grading::junitReport(*one.results));
+        QCOMPARE(withoutTimes(grading::junitReport(*many.results)),
+                 withoutTimes(grading::junitReport(*one.results)));
         QCOMPARE(grading::csvReport(*many.results), grading::csvReport(*one.results));
     }
 }
@@ -98,7 +156,7 @@ void TestChecker::invalidExercise_data() {
     QTest::newRow("a fault in the solution")
         << QByteArray("title = \"t\"\ntask = \"t\"\nsolution_text = \"1 DEB 0 2 3\\n2 INC 1 1\"\n"
                       "compare = [1]\n")
-        << QStringLiteral("ex.toml: the model solution has a fault: ex.toml: Error: ");
+        << QStringLiteral("ex.toml:3:18: the model solution has a fault: Error: ");
     QTest::newRow("a step limit too low")
         << adder + "inputs = [0]\ncompare = [1]\nmax_steps = 20\n"
         << QStringLiteral("ex.toml: the model solution reaches the step limit of 20 steps on "
@@ -117,6 +175,45 @@ void TestChecker::invalidExercise() {
     const auto checked = grading::checkClass(exerciseFrom(text), {}, 2);
     QVERIFY(!checked.results);
     QVERIFY2(checked.invalid.startsWith(invalid), qPrintable(checked.invalid));
+}
+
+void TestChecker::solutionFaultPlace_data() {
+    QTest::addColumn<QByteArray>("solution");
+    QTest::addColumn<QString>("place"); // and the program line
+
+    // solution_text starts on line 3, its opening quote in column 17.
+    QTest::newRow("one line") << QByteArray("\"1 DEB 0 2 3\\n2 INC 1\\n3 END\"")
+                              << QStringLiteral("3:31: the model solution has a fault: (Line 2)");
+    QTest::newRow("multi-line, first line break trimmed")
+        << QByteArray("\"\"\"\n1 DEB 0 2 3\n2 INC 1\n3 END\n\"\"\"")
+        << QStringLiteral("5:1: the model solution has a fault: (Line 2)");
+    QTest::newRow("multi-line literal, from its first line")
+        << QByteArray("'''1 DEB 0 2 3\n  2 INC 1\n3 END'''")
+        << QStringLiteral("4:1: the model solution has a fault: (Line 2)");
+    QTest::newRow("line-ending backslash")
+        << QByteArray("\"\"\"\n1 DEB 0 2 3\n2 INC \\\n   1 1\n3 EN\n\"\"\"")
+        << QStringLiteral("7:1: the model solution has a fault: (Line 3)");
+    QTest::newRow("escapes and wide characters before the line")
+        << QByteArray("\"# \xc3\xa9\\t\\\\n\\n1 FOO\"")
+        << QStringLiteral("3:28: the model solution has a fault: (Line 2)");
+    QTest::newRow("CR LF line ends")
+        << QByteArray("'''\r\n1 END\r\n2 FOO\r\n'''")
+        << QStringLiteral("5:1: the model solution has a fault: (Line 2)");
+    QTest::newRow("a fault of the whole program")
+        << QByteArray("\"\"\"\n1 INC 0 2\n\"\"\"")
+        << QStringLiteral("4:1: the model solution has a fault: Error: ");
+}
+
+// At the line of the exercise file that holds the faulty program line.
+void TestChecker::solutionFaultPlace() {
+    QFETCH(QByteArray, solution);
+    QFETCH(QString, place);
+    const QByteArray text =
+        "title = \"t\"\ntask = \"t\"\nsolution_text = " + solution + "\ncompare = [1]\n";
+    const auto checked = grading::checkClass(exerciseFrom(text), {}, 1);
+    QVERIFY(!checked.results);
+    QVERIFY2(checked.invalid.startsWith(QStringLiteral("ex.toml:") + place),
+             qPrintable(checked.invalid));
 }
 
 void TestChecker::foldersSortedByPath() {
@@ -174,6 +271,193 @@ void TestChecker::programFileText() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(grading::programFileText(bytes), text);
+}
+
+void TestChecker::scoreSheet_data() {
+    QTest::addColumn<double>("points");
+    QTest::addColumn<int64_t>("cases");
+    QTest::addColumn<int64_t>("explicitCases");
+    QTest::addColumn<int64_t>("passed");
+    QTest::addColumn<int64_t>("explicitPassed");
+    QTest::addColumn<QList<int64_t>>("sheet"); // total, case max, inputs max, inputs score
+
+    using L = QList<int64_t>;
+    QTest::newRow("all pass") << 4.0 << int64_t(17) << int64_t(1) << int64_t(17) << int64_t(1)
+                              << L{400, 23, 377, 377};
+    QTest::newRow("none pass") << 4.0 << int64_t(17) << int64_t(1) << int64_t(0) << int64_t(0)
+                               << L{0, 23, 377, 0};
+    QTest::newRow("rounded down, not to the nearest")
+        << 4.0 << int64_t(17) << int64_t(1) << int64_t(13) << int64_t(1) << L{305, 23, 377, 282};
+    QTest::newRow("a case written out failing")
+        << 4.0 << int64_t(17) << int64_t(1) << int64_t(16) << int64_t(0) << L{376, 23, 377, 376};
+    QTest::newRow("1 failing of 65,538 in the inputs")
+        << 10.0 << int64_t(65538) << int64_t(2) << int64_t(65537) << int64_t(2)
+        << L{999, 0, 1000, 999};
+    QTest::newRow("1 failing of 4,097, written out")
+        << 10.0 << int64_t(4097) << int64_t(1) << int64_t(4096) << int64_t(0)
+        << L{999, 0, 1000, 999};
+    QTest::newRow("1 failing of 2 with 0.01 points")
+        << 0.01 << int64_t(2) << int64_t(0) << int64_t(1) << int64_t(0) << L{0, 0, 1, 0};
+    QTest::newRow("points to more than two decimals")
+        << 2.504 << int64_t(3) << int64_t(2) << int64_t(3) << int64_t(2) << L{250, 83, 84, 84};
+    QTest::newRow("no points") << 0.0 << int64_t(5) << int64_t(1) << int64_t(2) << int64_t(1)
+                               << L{0, 0, 0, 0};
+    QTest::newRow("the most points on the most cases")
+        << 1e6 << (int64_t(1) << 20) + 7 << int64_t(7) << (int64_t(1) << 20) + 6 << int64_t(7)
+        << L{99999904, 95, 99999335, 99999239};
+}
+
+// Full points only when every case passes; the tests add up to the total.
+void TestChecker::scoreSheet() {
+    QFETCH(double, points);
+    QFETCH(int64_t, cases);
+    QFETCH(int64_t, explicitCases);
+    QFETCH(int64_t, passed);
+    QFETCH(int64_t, explicitPassed);
+    QFETCH(QList<int64_t>, sheet);
+    const grading::ScoreSheet s = grading::scoreSheet(grading::hundredthsOf(points), cases,
+                                                      explicitCases, passed, explicitPassed);
+    QCOMPARE((QList<int64_t>{s.total, s.caseMax, s.inputsMax, s.inputsScore}), sheet);
+    QCOMPARE(s.inputsScore + explicitPassed * s.caseMax, s.total);
+    QCOMPARE(s.inputsMax + explicitCases * s.caseMax, grading::hundredthsOf(points));
+    QVERIFY(s.inputsScore >= 0 && s.inputsScore <= s.inputsMax);
+    if (passed < cases && points > 0)
+        QVERIFY(s.total < grading::hundredthsOf(points));
+}
+
+void TestChecker::oneFailingCaseInMany_data() {
+    QTest::addColumn<QByteArray>("exercise");
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<int64_t>("cases");
+    QTest::addColumn<bool>("inputsPass");
+
+    const QByteArray common = "title = \"t\"\ntask = \"t\"\nsolution_text = \"1 END\"\n"
+                              "compare = [4]\npoints = 10\n";
+    QTest::newRow("65,538 cases, one input wrong")
+        << common + "inputs = [0, 1, 2, 3]\n"
+                    "[[case]]\nregisters = [0, 0, 0, 0]\n"
+                    "[[case]]\nregisters = [1, 1, 1, 1]\n"
+        << wrongWhenAllFull({0, 1, 2, 3}) << int64_t(65538) << false;
+    QTest::newRow("4,097 cases, the one written out wrong")
+        << common + "inputs = [0, 1, 2]\n"
+                    "[[case]]\nregisters = [0, 0, 0, 15]\n"
+        << wrongWhenAllFull({3}) << int64_t(4097) << true;
+}
+
+// Wrong on a single case of thousands, a program still scores below the
+// full points in every report.
+void TestChecker::oneFailingCaseInMany() {
+    QFETCH(QByteArray, exercise);
+    QFETCH(QByteArray, program);
+    QFETCH(int64_t, cases);
+    QFETCH(bool, inputsPass);
+    const QString file = write(QStringLiteral("one_wrong.plm"), program);
+    const auto checked = grading::checkClass(exerciseFrom(exercise), {file}, 2);
+    QVERIFY(checked.results);
+    const grading::Results& r = *checked.results;
+    QCOMPARE(int64_t(r.cases.size()), cases);
+    QCOMPARE(r.submissions.at(0).passed, cases - 1);
+    QCOMPARE(r.score(r.submissions.at(0)), 9.99);
+
+    const QJsonObject json = jsonOf(grading::jsonReport(r))[u"submissions"][0].toObject();
+    QCOMPARE(json[u"score"].toDouble(), 9.99);
+    const QJsonArray tests = json[u"tests"].toArray();
+    QCOMPARE(tests[0][u"status"].toString(),
+             inputsPass ? QStringLiteral("passed") : QStringLiteral("failed"));
+    QCOMPARE(tests[0][u"score"].toDouble(), 9.99);
+    QVERIFY(grading::csvReport(r).contains(",9.99,10,"));
+    const QJsonObject gradescope = jsonOf(grading::gradescopeReport(r, 0));
+    QCOMPARE(gradescope[u"score"].toDouble(), 9.99);
+    QCOMPARE(scoresOf(gradescope[u"tests"].toArray()), scoresOf(tests));
+}
+
+// In the JSON and Gradescope reports, whatever the verdict.
+void TestChecker::testsAddUpToScore() {
+    for (double points : {4.0, 1.0, 0.07, 333.33}) {
+        grading::Exercise ex =
+            *grading::readExercise(Fixtures + QStringLiteral("/addition.toml")).exercise;
+        ex.points = points;
+        const QStringList files =
+            grading::findSubmissions({Fixtures + QStringLiteral("/class")}).files;
+        const auto checked = grading::checkClass(ex, files, 2);
+        QVERIFY(checked.results);
+        const QJsonArray submissions =
+            jsonOf(grading::jsonReport(*checked.results))[u"submissions"].toArray();
+        for (qsizetype i = 0; i < submissions.size(); ++i) {
+            const QJsonObject s = submissions[i].toObject();
+            grading::Hundredths score = 0;
+            grading::Hundredths maxScore = 0;
+            for (const QJsonValue t : s[u"tests"].toArray()) {
+                score += hundredths(t[u"score"]);
+                maxScore += hundredths(t[u"max_score"]);
+                QVERIFY(t[u"status"].toString() == u"passed" ||
+                        t[u"score"].toDouble() < t[u"max_score"].toDouble() ||
+                        t[u"max_score"].toDouble() == 0);
+            }
+            QCOMPARE(score, hundredths(s[u"score"]));
+            QCOMPARE(maxScore, hundredths(s[u"max_score"]));
+            const bool pass = s[u"extra_data"][u"verdict"].toString() == u"pass";
+            QCOMPARE(hundredths(s[u"score"]) == grading::hundredthsOf(points), pass);
+            grading::Results one = *checked.results;
+            one.submissions = {checked.results->submissions[size_t(i)]};
+            QCOMPARE(hundredths(jsonOf(grading::gradescopeReport(one, 1))[u"score"]),
+                     hundredths(s[u"score"]));
+        }
+    }
+}
+
+// Exactly the keys of Gradescope's results.json, and no max_score at the top,
+// which it does not define.
+void TestChecker::gradescopeKeys() {
+    const auto ex = grading::readExercise(Fixtures + QStringLiteral("/addition.toml"));
+    const auto checked =
+        grading::checkClass(*ex.exercise, {Fixtures + QStringLiteral("/class/wrong_once.plm")}, 1);
+    QVERIFY(checked.results);
+    const QStringList top{"execution_time", "extra_data",        "output", "output_format",
+                          "score",          "stdout_visibility", "tests",  "visibility"};
+    const QJsonObject report = jsonOf(grading::gradescopeReport(*checked.results, 2.4));
+    QCOMPARE(keysOf(report), top);
+    QCOMPARE(report[u"execution_time"].toInteger(), 2);
+    for (const QJsonValue t : report[u"tests"].toArray())
+        QCOMPARE(keysOf(t.toObject()), (QStringList{"max_score", "name", "number", "output",
+                                                    "score", "status", "tags", "visibility"}));
+    const QJsonObject none = jsonOf(grading::gradescopeNoProgram(QStringLiteral("why")));
+    QCOMPARE(keysOf(none), top);
+    QCOMPARE(none[u"output"].toString(), QStringLiteral("why"));
+    QCOMPARE(none[u"score"].toDouble(), 0.0);
+}
+
+void TestChecker::programInFolder_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("one, below") << QStringList{"notes.txt", "src/a.plm"}
+                                << QStringLiteral("src/a.plm") << QString();
+    QTest::newRow("hidden") << QStringList{".a.plm"} << QStringLiteral(".a.plm") << QString();
+    QTest::newRow("empty") << QStringList{} << QString()
+                           << QStringLiteral("The submission is empty: no .plm file was found.");
+    QTest::newRow("none") << QStringList{"a.txt", "b/c.PLM"} << QString()
+                          << QStringLiteral("No .plm file was found in the submission, which "
+                                            "holds: a.txt, b/c.PLM. Submit one program, a .plm "
+                                            "file.");
+    QTest::newRow("several") << QStringList{"b.plm", "a.plm"} << QString()
+                             << QStringLiteral("The submission holds 2 .plm files: a.plm, b.plm. "
+                                               "Submit exactly one program.");
+}
+
+void TestChecker::programInFolder() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, program);
+    QFETCH(QString, problem);
+    const QString folder = QString::fromLatin1(QTest::currentDataTag());
+    QDir(dir_.path()).mkpath(folder);
+    for (const QString& f : files) {
+        QDir(dir_.path()).mkpath(QFileInfo(folder + u'/' + f).path());
+        write(folder + u'/' + f, "1 END\n");
+    }
+    const grading::FolderProgram found = grading::programInFolder(dir_.filePath(folder));
+    QCOMPARE(found.file, program.isEmpty() ? QString() : dir_.filePath(folder + u'/' + program));
+    QCOMPARE(found.problem, problem);
 }
 
 QTEST_GUILESS_MAIN(TestChecker)

@@ -479,6 +479,22 @@ void TestDocumentFiles::unchangedFileSavesSameBytes_data() {
                                                    "1 END\n");
     QTest::newRow("empty file") << QByteArray() << ""
                                 << "1 END" << QByteArray("1 END");
+    QTest::newRow("UTF-16 little-endian") << QByteArray("\xff\xfe"
+                                                        "1\0 \0E\0N\0D\0\r\0\n\0",
+                                                        16)
+                                          << "1 END\n"
+                                          << "\u20ac"
+                                          << QByteArray("\xff\xfe"
+                                                        "1\0 \0E\0N\0D\0\r\0\n\0\xac\x20",
+                                                        18);
+    QTest::newRow("UTF-16 big-endian") << QByteArray("\xfe\xff\0"
+                                                     "1\0 \0E\0N\0D",
+                                                     12)
+                                       << "1 END"
+                                       << "\n"
+                                       << QByteArray("\xfe\xff\0"
+                                                     "1\0 \0E\0N\0D\0\n",
+                                                     14);
 }
 
 void TestDocumentFiles::unchangedFileSavesSameBytes() {
@@ -627,6 +643,11 @@ void TestDocumentFiles::editedTextReadsBackAsSaved_data() {
                                           << 0 << 1 << "2"
                                           << QByteArray("\xef\xbb\xbf"
                                                         "2 END");
+    QTest::newRow("UTF-16 kept") << QByteArray("\xff\xfe"
+                                               "1\0 \0E\0N\0D\0",
+                                               12)
+                                 << 0 << 1 << "\u20ac"
+                                 << QByteArray("\xff\xfe\xac\x20 \0E\0N\0D\0", 12);
 }
 
 void TestDocumentFiles::editedTextReadsBackAsSaved() {

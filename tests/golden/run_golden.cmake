@@ -13,6 +13,11 @@ execute_process(
     ERROR_VARIABLE err
     RESULT_VARIABLE code
 )
+# Times differ from run to run: with MASK_TIMES set, they read as "T".
+if(MASK_TIMES)
+    string(REGEX REPLACE "time=\"[0-9.]+\"" "time=\"T\"" out "${out}")
+    string(REGEX REPLACE "\"execution_time\": [0-9]+" "\"execution_time\": T" out "${out}")
+endif()
 set(actual "${out}--- stderr\n${err}--- exit ${code}\n")
 file(READ ${EXPECTED} expected)
 if(NOT actual STREQUAL expected)
