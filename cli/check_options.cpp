@@ -63,9 +63,9 @@ void describe(QCommandLineParser& p) {
 QString checkHelp() {
     QCommandLineParser p;
     describe(p);
-    return pelmora::usage::help(
-        p, QStringLiteral("pelmora-check [options] EXERCISE [SUBMISSION...]"),
-        QString::fromLatin1(Tail));
+    return pelmora::usage::help(p,
+                                QStringLiteral("pelmora-check [options] EXERCISE [SUBMISSION...]"),
+                                QString::fromLatin1(Tail));
 }
 
 ParsedCheckOptions parseCheckOptions(const QStringList& arguments) {
