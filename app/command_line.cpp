@@ -1,36 +1,53 @@
 #include "command_line.h"
 
+#include "usage.h"
+
 #include <QCommandLineParser>
 
 namespace {
 
-const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                    QStringLiteral("Show this help and exit."));
-const QCommandLineOption VersionOption(QStringLiteral("version"),
-                                       QStringLiteral("Show the version and exit."));
-
 void describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Pelmora, a teaching simulator of a register machine."));
-    parser.addOptions({HelpOption, VersionOption});
+    pelmora::usage::describe(
+        parser, QStringLiteral("Pelmora, a teaching simulator of a register machine."));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A program file (.plm) to open."),
                                  QStringLiteral("[FILE]"));
 }
 
-// Qt names an unknown option without its dashes and writes its other
-// complaints as sentences; the message shows the option as typed, as a clause.
-QString problem(const QCommandLineParser& parser) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty())
-        return QStringLiteral("unknown option '%1%2'")
-            .arg(unknown.front().size() == 1 ? "-" : "--", unknown.front());
-    QString error = parser.errorText();
-    if (error.endsWith(u'.'))
-        error.chop(1);
-    if (!error.isEmpty())
-        error[0] = error[0].toLower();
-    return error;
+// The toolkit's own options, which it takes from the command line itself
+// once the window system is reached, with one dash or two: those followed
+// by a value (or NAME=VALUE), then those without one.
+const QStringList ToolkitOptionsWithValue{
+    QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
+    QStringLiteral("display"),         QStringLiteral("geometry"),
+    QStringLiteral("style"),           QStringLiteral("stylesheet"),
+    QStringLiteral("qmljsdebugger"),   QStringLiteral("fontengine")};
+const QStringList ToolkitFlags{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                               QStringLiteral("nograb"), QStringLiteral("dograb")};
+
+// The arguments without the toolkit's options, so that they can be read
+// before there is a display: "--" ends the options.
+QStringList withoutToolkitOptions(const QStringList& arguments) {
+    QStringList rest = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == u"--") {
+            rest += arguments.mid(i);
+            break;
+        }
+        const QString name = a.startsWith(u"--") ? a.mid(2) : a.startsWith(u'-') ? a.mid(1) : a;
+        if (name != a && ToolkitOptionsWithValue.contains(name.section(u'=', 0, 0))) {
+            i += name.contains(u'=') ? 0 : 1;
+            continue;
+        }
+        if (name != a && ToolkitFlags.contains(name))
+            continue;
+        rest << a;
+    }
+    return rest;
 }
 
 } // namespace
@@ -39,12 +56,13 @@ CommandLine readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     describe(parser);
     CommandLine line;
-    const bool parsed = parser.parse(arguments);
-    line.help = parser.isSet(HelpOption);
-    line.version = parser.isSet(VersionOption);
+    const QStringList own = withoutToolkitOptions(arguments);
+    const bool parsed = parser.parse(own);
+    line.help = parser.isSet(pelmora::usage::helpOption());
+    line.version = parser.isSet(pelmora::usage::versionOption());
     const QStringList files = parser.positionalArguments();
     if (!parsed) {
-        line.error = problem(parser);
+        line.error = pelmora::usage::problem(parser, own);
     } else if (files.size() > 1) {
         line.error = QStringLiteral("give at most one program file");
     } else if (!files.isEmpty()) {
@@ -56,9 +74,13 @@ CommandLine readCommandLine(const QStringList& arguments) {
 QString commandLineHelp() {
     QCommandLineParser parser;
     describe(parser);
-    // Qt's first line names the executable by the path it was started with.
-    return QStringLiteral("Usage: pelmora [options] [FILE]\n") +
-           parser.helpText().section(u'\n', 1);
+    return pelmora::usage::help(
+        parser, QStringLiteral("pelmora [options] [FILE]"),
+        QStringLiteral("\nThe toolkit's standard options, such as -platform NAME and -style "
+                       "NAME,\nare accepted too.\n"
+                       "\nExit codes:\n"
+                       "  0   the window was closed\n"
+                       "  64  bad usage\n"));
 }
 
 QString commandLineVersion() {

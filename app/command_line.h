@@ -12,11 +12,9 @@ struct CommandLine {
     QString error; // set when the arguments cannot be used
 };
 
-// Reads the arguments, the program's own name first.
+// Reads the arguments, the program's own name first, before the toolkit
+// has taken its own options from them (they are left to it).
 CommandLine readCommandLine(const QStringList& arguments);
 
 QString commandLineHelp();
 QString commandLineVersion();
-
-// The exit code of bad usage, as pelmora-run has it.
-constexpr int UsageExitCode = 64;

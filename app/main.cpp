@@ -1,10 +1,12 @@
 #include "app.h"
 #include "command_line.h"
 #include "document_files.h"
+#include "exit_codes.h"
 #include "frm_main.h"
 #include "menu.h"
 #include "resource_folders.h"
 #include "sound_loader.h"
+#include "usage.h"
 
 #include <QFileInfo>
 #include <cstdio>
@@ -25,20 +27,18 @@ void print(std::FILE* stream, const QString& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The help and the version need no display, so they are answered before
-    // the window system is reached; the toolkit's own options are not known
-    // yet and are left for the second reading.
-    const CommandLine early = readCommandLine(rawArguments(argc, argv));
-    if (early.help || early.version) {
-        print(stdout, early.help ? commandLineHelp() : commandLineVersion());
-        return 0;
+    // Read before the window system is reached, so that the help, the
+    // version and a command line that cannot be used need no display.
+    const CommandLine line = readCommandLine(rawArguments(argc, argv));
+    if (line.help || line.version) {
+        print(stdout, line.help ? commandLineHelp() : commandLineVersion());
+        return pelmora::exit_code::Success;
+    }
+    if (!line.error.isEmpty()) {
+        print(stderr, pelmora::usage::error(QStringLiteral("pelmora"), line.error));
+        return pelmora::exit_code::Usage;
     }
     App app(argc, argv);
-    const CommandLine line = readCommandLine(app.arguments());
-    if (!line.error.isEmpty()) {
-        print(stderr, QStringLiteral("pelmora: %1 (try --help)\n").arg(line.error));
-        return UsageExitCode;
-    }
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pelmora.Pelmora"));
     app.bindMenuHandlers();

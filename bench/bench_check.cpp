@@ -14,6 +14,9 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +89,50 @@ void CheckClassProcess(benchmark::State& state) {
             state.SkipWithError("cannot start pelmora-check");
 }
 BENCHMARK(CheckClassProcess)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The largest exercise accepted (five input registers of 16 values each:
+// 1,048,576 cases) against a class of state.range(0) one-line programs, in
+// the pelmora-check process: its peak memory, which must not grow with the
+// class (goal: under 100 MB for 500 submissions).
+void LargestExerciseMemory(benchmark::State& state) {
+    QTemporaryDir folder;
+    QFile ex(folder.filePath(QStringLiteral("largest.toml")));
+    ex.open(QIODevice::WriteOnly);
+    ex.write("title = \"largest\"\ntask = \"t\"\nsolution_text = \"1 END\"\n"
+             "inputs = [0, 1, 2, 3, 4]\ncompare = [0]\n");
+    ex.close();
+    QDir(folder.path()).mkdir(QStringLiteral("class"));
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        QFile f(folder.filePath(QStringLiteral("class/s%1.plm").arg(i)));
+        f.open(QIODevice::WriteOnly);
+        f.write("1 END\n");
+    }
+    const QByteArray checker(PELMORA_CHECKER);
+    const QByteArray exercise = QFile::encodeName(ex.fileName());
+    const QByteArray submissions = QFile::encodeName(folder.filePath(QStringLiteral("class")));
+    for (auto _ : state) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            freopen("/dev/null", "w", stdout);
+            execl(checker.constData(), checker.constData(), "--format", "csv", exercise.constData(),
+                  submissions.constData(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            state.SkipWithError("pelmora-check failed");
+        state.counters["peak MB"] = double(usage.ru_maxrss) / 1024;
+    }
+}
+BENCHMARK(LargestExerciseMemory)
+    ->Arg(5)
+    ->Arg(50)
+    ->Arg(500)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // The checker in this process, on 1 and on 2 threads: its time per step.
 void CheckClass(benchmark::State& state) {

@@ -1,11 +1,15 @@
 #include "check_options.h"
 #include "checker.h"
 #include "exercise_reader.h"
+#include "exit_codes.h"
+#include "file_names.h"
+#include "output.h"
 #include "parallel.h"
 #include "progress_bar.h"
 #include "reports.h"
 #include "submission_folder.h"
 #include "submissions.h"
+#include "usage.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,12 +19,16 @@
 
 namespace {
 
-void print(std::FILE* f, const QByteArray& text) {
-    std::fwrite(text.constData(), 1, size_t(text.size()), f);
+namespace exit_code = pelmora::exit_code;
+
+const QString Program = QStringLiteral("pelmora-check");
+
+void complain(const QString& text) {
+    std::fputs(text.toUtf8().constData(), stderr);
 }
 
 void fail(const QString& message) {
-    print(stderr, ("pelmora-check: " + message + '\n').toUtf8());
+    complain(Program + QStringLiteral(": ") + message + u'\n');
 }
 
 // Colour only for a person at a terminal who has not asked for none.
@@ -53,79 +61,90 @@ std::optional<grading::Results> runClass(const grading::Exercise& ex, const QStr
         ex, files, threads, [&bar](int64_t done, int64_t total) { bar.update(done, total); });
     bar.finish();
     if (!checked.results)
-        print(stderr, (checked.invalid + u'\n').toUtf8());
+        complain(checked.invalid + u'\n');
     return std::move(checked.results);
 }
 
 int exitFor(const grading::Results& r) {
-    return r.allPass() ? cli::AllPass : cli::SomeFail;
+    return r.allPass() ? exit_code::Success : exit_code::CheckSomeFail;
 }
 
 // An autograder's one submission: always a results object, even when the
 // folder holds no program or several.
 int checkForGradescope(const grading::Exercise& ex, const cli::CheckOptions& o,
-                       const QElapsedTimer& timer) {
+                       const QElapsedTimer& timer, cli::Output& out) {
     QString file = o.submissions.front();
     const QFileInfo info(file);
     if (!info.exists()) {
-        fail(QStringLiteral("%1: no such file or folder").arg(file));
-        return cli::Unreadable;
+        fail(QStringLiteral("%1: no such file or folder").arg(pelmora::shownFileName(file)));
+        return exit_code::CannotRead;
     }
     if (info.isDir()) {
         const grading::FolderProgram found = grading::programInFolder(file);
         if (!found.problem.isEmpty()) {
-            print(stdout, grading::gradescopeNoProgram(found.problem));
-            return cli::SomeFail;
+            out.write(grading::gradescopeNoProgram(found.problem));
+            return exit_code::CheckSomeFail;
         }
         file = found.file;
     }
     const auto results = runClass(ex, {file}, o);
     if (!results)
-        return cli::InvalidExercise;
-    print(stdout, grading::gradescopeReport(*results, double(timer.elapsed()) / 1000));
+        return exit_code::CheckInvalidExercise;
+    out.write(grading::gradescopeReport(*results, double(timer.elapsed()) / 1000));
     return exitFor(*results);
 }
 
-int check(const cli::CheckOptions& o) {
+int check(const cli::CheckOptions& o, cli::Output& out) {
     QElapsedTimer timer;
     timer.start();
     const grading::ReadExercise read = grading::readExercise(o.exercise);
     if (!read.exercise) {
         if (read.fault.unreadable) {
             fail(read.fault.text());
-            return cli::Unreadable;
+            return exit_code::CannotRead;
         }
-        print(stderr, (read.fault.text() + u'\n').toUtf8());
-        return cli::InvalidExercise;
+        complain(read.fault.text() + u'\n');
+        return exit_code::CheckInvalidExercise;
     }
     if (o.format == cli::ReportFormat::Gradescope)
-        return checkForGradescope(*read.exercise, o, timer);
+        return checkForGradescope(*read.exercise, o, timer, out);
     const grading::FoundSubmissions found = grading::findSubmissions(o.submissions);
+    for (const QString& entry : found.notChecked)
+        fail(entry);
     if (!found.fault.isEmpty()) {
         fail(found.fault);
-        return cli::Unreadable;
+        return exit_code::CannotRead;
     }
     const auto results = runClass(*read.exercise, found.files, o);
     if (!results)
-        return cli::InvalidExercise;
-    print(stdout, report(*results, o.format));
+        return exit_code::CheckInvalidExercise;
+    out.write(report(*results, o.format));
     return exitFor(*results);
+}
+
+// The exit code, unless some output was lost: then that is said, and 74.
+int finish(cli::Output& out, int code) {
+    const QString lost = out.close();
+    if (lost.isEmpty())
+        return code;
+    fail(QStringLiteral("cannot write the report: ") + lost);
+    return exit_code::OutputFailed;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    cli::reserveStandardDescriptors();
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("pelmora-check"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
-    const cli::ParsedCheckOptions parsed = cli::parseCheckOptions(app.arguments());
+    const cli::ParsedCheckOptions parsed = cli::parseCheckOptions(pelmora::argumentsOf(argc, argv));
+    cli::Output out(stdout);
     if (!parsed.output.isEmpty()) {
-        print(stdout, parsed.output.toUtf8());
-        return cli::AllPass;
+        out.write(parsed.output.toUtf8());
+        return finish(out, exit_code::Success);
     }
     if (!parsed.options) {
-        fail(parsed.error + QStringLiteral(" (try --help)"));
-        return cli::BadUsage;
+        complain(pelmora::usage::error(Program, parsed.error));
+        return exit_code::Usage;
     }
-    return check(*parsed.options);
+    return finish(out, check(*parsed.options, out));
 }

@@ -1,7 +1,7 @@
 #include "check_options.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
+#include "option_number.h"
+#include "usage.h"
 
 namespace cli {
 
@@ -11,10 +11,28 @@ const char* const Description =
     "Checks students' programs against an exercise: the model solution and\n"
     "every submission run on every combination of the exercise's inputs.\n"
     "A SUBMISSION is a .plm file or a folder, searched for .plm files.\n"
-    "With no SUBMISSION, the exercise alone is checked.\n"
-    "\n"
-    "Exit codes: 0 every submission passes, 1 some fail, 2 the exercise is\n"
-    "invalid, 64 bad usage, 66 a file cannot be read.";
+    "With no SUBMISSION, the exercise alone is checked.";
+
+const char* const Tail = "\nNumbers are written with the digits 0 to 9; blanks around them are "
+                         "ignored.\n"
+                         "\nExit codes:\n"
+                         "  0   every submission passes\n"
+                         "  1   some submission fails\n"
+                         "  2   the exercise is invalid\n"
+                         "  64  bad usage\n"
+                         "  66  a file cannot be read\n"
+                         "  74  the report could not be written\n";
+
+const QCommandLineOption
+    FormatOption(QStringLiteral("format"),
+                 QStringLiteral("The report: terminal (default), json, junit, csv or gradescope "
+                                "(one submission's results.json)."),
+                 QStringLiteral("FORMAT"), QStringLiteral("terminal"));
+const QCommandLineOption JobsOption(QStringLiteral("jobs"),
+                                    QStringLiteral("Threads to use (default: one per core)."),
+                                    QStringLiteral("N"));
+
+constexpr int MaxThreads = 1024;
 
 std::optional<ReportFormat> formatNamed(const QString& name) {
     if (name == u"terminal")
@@ -30,57 +48,52 @@ std::optional<ReportFormat> formatNamed(const QString& name) {
     return std::nullopt;
 }
 
-} // namespace
-
-ParsedCheckOptions parseCheckOptions(const QStringList& arguments) {
-    QCommandLineParser p;
-    p.setApplicationDescription(QString::fromLatin1(Description));
-    const QCommandLineOption help = p.addHelpOption();
-    const QCommandLineOption version = p.addVersionOption();
-    const QCommandLineOption format(
-        QStringLiteral("format"),
-        QStringLiteral("The report: terminal (default), json, junit, csv or gradescope "
-                       "(one submission's results.json)."),
-        QStringLiteral("FORMAT"), QStringLiteral("terminal"));
-    const QCommandLineOption jobs(QStringLiteral("jobs"),
-                                  QStringLiteral("Threads to use (default: one per core)."),
-                                  QStringLiteral("N"));
-    p.addOption(format);
-    p.addOption(jobs);
+void describe(QCommandLineParser& p) {
+    pelmora::usage::describe(p, QString::fromLatin1(Description));
+    p.addOption(FormatOption);
+    p.addOption(JobsOption);
     p.addPositionalArgument(QStringLiteral("EXERCISE"), QStringLiteral("The exercise (.toml)."));
     p.addPositionalArgument(QStringLiteral("SUBMISSION"),
                             QStringLiteral("Students' .plm files or folders."),
                             QStringLiteral("[SUBMISSION...]"));
+}
+
+} // namespace
+
+QString checkHelp() {
+    QCommandLineParser p;
+    describe(p);
+    return pelmora::usage::help(p,
+                                QStringLiteral("pelmora-check [options] EXERCISE [SUBMISSION...]"),
+                                QString::fromLatin1(Tail));
+}
+
+ParsedCheckOptions parseCheckOptions(const QStringList& arguments) {
+    QCommandLineParser p;
+    describe(p);
     if (!p.parse(arguments))
-        return {std::nullopt, p.errorText(), {}};
-    if (p.isSet(help)) {
-        // The usage line names the program as it was called; name it plainly.
-        QString text = p.helpText();
-        text.replace(0, text.indexOf(QStringLiteral(" [options]")),
-                     QStringLiteral("Usage: ") + QCoreApplication::applicationName());
-        return {std::nullopt, {}, text};
-    }
-    if (p.isSet(version))
-        return {std::nullopt,
-                {},
-                QCoreApplication::applicationName() + u' ' +
-                    QCoreApplication::applicationVersion() + u'\n'};
+        return {std::nullopt, pelmora::usage::problem(p, arguments), {}};
+    if (p.isSet(pelmora::usage::helpOption()))
+        return {std::nullopt, {}, checkHelp()};
+    if (p.isSet(pelmora::usage::versionOption()))
+        return {std::nullopt, {}, QStringLiteral("pelmora-check %1\n").arg(PELMORA_VERSION)};
     CheckOptions o;
-    const auto f = formatNamed(p.value(format));
+    const auto f = formatNamed(p.value(FormatOption));
     if (!f)
         return {std::nullopt,
                 QStringLiteral("unknown format '%1': use terminal, json, junit, csv or gradescope")
-                    .arg(p.value(format)),
+                    .arg(p.value(FormatOption)),
                 {}};
     o.format = *f;
-    if (p.isSet(jobs)) {
-        bool ok = false;
-        o.threads = p.value(jobs).toInt(&ok);
-        if (!ok || o.threads < 1 || o.threads > 1024)
+    if (p.isSet(JobsOption)) {
+        const auto n = optionNumber(p.value(JobsOption), 4);
+        if (!n || *n < 1 || *n > MaxThreads)
             return {std::nullopt,
-                    QStringLiteral("--jobs: '%1' is not a number of threads from 1 to 1024")
-                        .arg(p.value(jobs)),
+                    QStringLiteral("--jobs: '%1' is not a number of threads from 1 to %2")
+                        .arg(p.value(JobsOption))
+                        .arg(MaxThreads),
                     {}};
+        o.threads = int(*n);
     }
     QStringList positional = p.positionalArguments();
     if (positional.isEmpty())

@@ -15,9 +15,6 @@ struct CheckOptions {
     int threads = 0; // 0: one per core
 };
 
-// Exit codes of pelmora-check.
-enum CheckExit { AllPass = 0, SomeFail = 1, InvalidExercise = 2, BadUsage = 64, Unreadable = 66 };
-
 struct ParsedCheckOptions {
     std::optional<CheckOptions> options;
     QString error;  // bad usage, when options is empty
@@ -26,5 +23,7 @@ struct ParsedCheckOptions {
 
 // Reads the whole command line, program name first.
 ParsedCheckOptions parseCheckOptions(const QStringList& arguments);
+
+QString checkHelp();
 
 } // namespace cli

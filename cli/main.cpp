@@ -1,17 +1,28 @@
+#include "exit_codes.h"
 #include "file_format.h"
+#include "file_names.h"
 #include "options.h"
+#include "output.h"
 #include "program_source.h"
 #include "run_program.h"
+#include "usage.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <cstdio>
 
 namespace {
 
+namespace exit_code = pelmora::exit_code;
+
+const QString Program = QStringLiteral("pelmora-run");
+
+void complain(const QString& text) {
+    std::fputs(text.toUtf8().constData(), stderr);
+}
+
 void fail(const QString& message) {
-    std::fputs(("pelmora-run: " + message + '\n').toUtf8().constData(), stderr);
+    complain(Program + QStringLiteral(": ") + message + u'\n');
 }
 
 // Reads the whole file, or standard input for "-", up to the size a program
@@ -23,16 +34,8 @@ bool readProgram(const QString& name, QByteArray& bytes, QString& reason) {
             reason = file.errorString();
             return false;
         }
-    } else {
-        file.setFileName(name);
-        if (QFileInfo(name).isDir()) {
-            reason = QStringLiteral("is a folder");
-            return false;
-        }
-        if (!file.open(QIODevice::ReadOnly)) {
-            reason = file.errorString();
-            return false;
-        }
+    } else if (!pelmora::openForReading(name, pelmora::FileKinds::AnyButFolder, file, reason)) {
+        return false;
     }
     switch (pelmora::readProgramSource(file, bytes)) {
     case pelmora::ReadResult::Whole:
@@ -47,30 +50,41 @@ bool readProgram(const QString& name, QByteArray& bytes, QString& reason) {
     return false;
 }
 
-} // namespace
+// The exit code, unless some output was lost: then that is said, and 74.
+int finish(cli::Output& out, int code) {
+    const QString lost = out.close();
+    if (lost.isEmpty())
+        return code;
+    fail(QStringLiteral("cannot write the output: ") + lost);
+    return exit_code::OutputFailed;
+}
 
-int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    const cli::ParsedOptions parsed = cli::parseOptions(app.arguments());
-    if (!parsed.options) {
-        fail(parsed.error + " (try --help)");
-        return cli::Usage;
-    }
-    const cli::Options& options = *parsed.options;
-    if (options.help) {
-        std::fputs(cli::usageText().toUtf8().constData(), stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::fputs(cli::versionText().toUtf8().constData(), stdout);
-        return 0;
+int run(const cli::Options& options, cli::Output& out) {
+    if (options.help || options.version) {
+        out.write((options.help ? cli::usageText() : cli::versionText()).toUtf8());
+        return exit_code::Success;
     }
     QByteArray bytes;
     QString reason;
     if (!readProgram(options.file, bytes, reason)) {
-        const QString name = options.file == u"-" ? QStringLiteral("standard input") : options.file;
+        const QString name = options.file == u"-" ? QStringLiteral("standard input")
+                                                  : pelmora::shownFileName(options.file);
         fail(QStringLiteral("cannot read %1: %2").arg(name, reason));
-        return cli::CannotRead;
+        return exit_code::CannotRead;
     }
-    return cli::runProgram(options, pelmora::programText(bytes), stdout, stderr);
+    return cli::runProgram(options, pelmora::programText(bytes), out, stderr);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    cli::reserveStandardDescriptors();
+    QCoreApplication app(argc, argv);
+    const cli::ParsedOptions parsed = cli::parseOptions(pelmora::argumentsOf(argc, argv));
+    if (!parsed.options) {
+        complain(pelmora::usage::error(Program, parsed.error));
+        return exit_code::Usage;
+    }
+    cli::Output out(stdout);
+    return finish(out, run(*parsed.options, out));
 }

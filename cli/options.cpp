@@ -1,9 +1,8 @@
 #include "options.h"
 
-#include "parser.h"
+#include "option_number.h"
 #include "state.h"
-
-#include <QCommandLineParser>
+#include "usage.h"
 
 namespace cli {
 
@@ -13,10 +12,6 @@ namespace {
 // of that length fits an unsigned 64-bit value, so reading it cannot overflow.
 constexpr qsizetype MaxDigits = 19;
 
-const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                    QStringLiteral("Show this help and exit."));
-const QCommandLineOption VersionOption(QStringLiteral("version"),
-                                       QStringLiteral("Show the version and exit."));
 const QCommandLineOption RegistersOption(
     QStringLiteral("registers"),
     QStringLiteral("Start registers 0, 1, ... with these values, each 0 to 15, and the "
@@ -31,9 +26,9 @@ const QCommandLineOption
                 QStringLiteral("Print every step: its instruction and the registers after it."));
 
 void describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Runs a Pelmora program file from line 1 until END."));
-    parser.addOptions({HelpOption, VersionOption, RegistersOption, MaxStepsOption, TraceOption});
+    pelmora::usage::describe(parser,
+                             QStringLiteral("Runs a Pelmora program file from line 1 until END."));
+    parser.addOptions({RegistersOption, MaxStepsOption, TraceOption});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("The program file; - reads standard input."));
 }
@@ -46,33 +41,27 @@ QString readRegisters(const QString& list, Options& o) {
     if (values.size() > pelmora::RegisterCount)
         return QStringLiteral("--registers takes at most 10 values");
     for (qsizetype r = 0; r < values.size(); ++r) {
-        const QString v = values[r].trimmed();
-        if (v.isEmpty() || v.size() > MaxDigits || !parser::ValidNumber(v) ||
-            v.toULongLong() > pelmora::RegisterMax)
+        const auto v = optionNumber(values[r], MaxDigits);
+        if (!v || *v > qulonglong(pelmora::RegisterMax))
             return QStringLiteral("register %1: '%2' is not a value from 0 to 15")
                 .arg(r)
                 .arg(values[r]);
-        o.registers[r] = v.toInt();
+        o.registers[r] = int32_t(*v);
     }
     return {};
 }
 
 QString readMaxSteps(const QString& value, Options& o) {
     const QString prefix = QStringLiteral("--max-steps: '%1' ").arg(value);
-    if (value.isEmpty() || !parser::ValidNumber(value))
+    if (!isDigits(value))
         return prefix + QStringLiteral("is not a whole number of steps");
-    if (value.size() > MaxDigits)
+    const auto n = optionNumber(value, MaxDigits);
+    if (!n)
         return prefix + QStringLiteral("has more than %1 digits").arg(MaxDigits);
-    const qulonglong n = value.toULongLong();
-    if (n > qulonglong(MaxStepsLimit))
+    if (*n > qulonglong(MaxStepsLimit))
         return prefix + QStringLiteral("is more than %1 steps").arg(MaxStepsLimit);
-    o.maxSteps = qlonglong(n);
+    o.maxSteps = qlonglong(*n);
     return {};
-}
-
-// Qt names an unknown option without its dashes; the message shows it as typed.
-QString unknownOption(const QString& name) {
-    return QStringLiteral("unknown option '%1%2'").arg(name.size() == 1 ? "-" : "--", name);
 }
 
 } // namespace
@@ -80,16 +69,18 @@ QString unknownOption(const QString& name) {
 QString usageText() {
     QCommandLineParser parser;
     describe(parser);
-    // Qt's first line names the executable by the path it was started with.
-    const QString listing = parser.helpText().section(u'\n', 1);
-    return QStringLiteral("Usage: pelmora-run [options] FILE\n") + listing +
-           QStringLiteral("\nExit codes:\n"
-                          "  0   the program reached END\n"
-                          "  1   the step limit stopped it\n"
-                          "  2   the program has a fault\n"
-                          "  3   the program never halts (a machine state repeats)\n"
-                          "  64  bad usage\n"
-                          "  66  the file cannot be read\n");
+    return pelmora::usage::help(
+        parser, QStringLiteral("pelmora-run [options] FILE"),
+        QStringLiteral("\nNumbers are written with the digits 0 to 9; blanks around them are "
+                       "ignored.\n"
+                       "\nExit codes:\n"
+                       "  0   the program reached END\n"
+                       "  1   the step limit stopped it\n"
+                       "  2   the program has a fault\n"
+                       "  3   the program never halts (a machine state repeats)\n"
+                       "  64  bad usage\n"
+                       "  66  the file cannot be read\n"
+                       "  74  the output could not be written\n"));
 }
 
 QString versionText() {
@@ -99,21 +90,11 @@ QString versionText() {
 ParsedOptions parseOptions(const QStringList& arguments) {
     QCommandLineParser parser;
     describe(parser);
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty())
-            return {std::nullopt, unknownOption(unknown.front())};
-        // Qt writes a sentence; the runner's messages are clauses.
-        QString error = parser.errorText();
-        if (error.endsWith(u'.'))
-            error.chop(1);
-        if (!error.isEmpty())
-            error[0] = error[0].toLower();
-        return {std::nullopt, error};
-    }
+    if (!parser.parse(arguments))
+        return {std::nullopt, pelmora::usage::problem(parser, arguments)};
     Options o;
-    o.help = parser.isSet(HelpOption);
-    o.version = parser.isSet(VersionOption);
+    o.help = parser.isSet(pelmora::usage::helpOption());
+    o.version = parser.isSet(pelmora::usage::versionOption());
     if (o.help || o.version)
         return {o, {}};
     o.trace = parser.isSet(TraceOption);

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 
 namespace cli {
 
 // A bar on a terminal for runs that take more than a second; draws nothing
-// when disabled or before that second has passed.
+// when disabled or before that second has passed. While it is shown, Ctrl+C
+// clears its line before the program ends.
 class ProgressBar {
 public:
     ProgressBar(std::FILE* terminal, bool enabled);
@@ -24,6 +26,8 @@ private:
     bool enabled_;
     bool drawn_ = false;
     QElapsedTimer clock_;
+    struct sigaction previousInterrupt_ {};
+    struct sigaction previousTerminate_ {};
 };
 
 } // namespace cli

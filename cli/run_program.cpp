@@ -1,5 +1,6 @@
 #include "run_program.h"
 
+#include "exit_codes.h"
 #include "headless_display.h"
 #include "loading.h"
 #include "run_to_end.h"
@@ -9,6 +10,8 @@
 namespace cli {
 
 namespace {
+
+namespace exit_code = pelmora::exit_code;
 
 QByteArray canonical(int32_t line, const Instruction& ins) {
     const QByteArray n = QByteArray::number(line);
@@ -39,6 +42,10 @@ void write(std::FILE* f, const QByteArray& line) {
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), f);
 }
 
+void write(Output& out, const QByteArray& line) {
+    out.write(line);
+}
+
 QByteArray lineList(const pelmora::RunResult& r) {
     QByteArray out;
     for (const int32_t line : r.cycleLines) {
@@ -60,33 +67,36 @@ QByteArray unfinishedReport(const pelmora::RunResult& r) {
            " steps without reaching END (raise --max-steps to go on)\n";
 }
 
-pelmora::RunResult run(const Options& options, Machine& m, pelmora::Display& d, std::FILE* out) {
+pelmora::RunResult run(const Options& options, Machine& m, pelmora::Display& d, Output& out) {
     if (!options.trace)
         return pelmora::runToEnd(m, d, options.maxSteps);
-    return pelmora::runToEnd(m, d, options.maxSteps, [&m, out](int32_t line) {
-        write(out,
-              canonical(line, m.pelmora.Program[line]) + " | " + registerList(m.pelmora) + '\n');
+    // Once the output is lost, the run goes on to its end and exit code
+    // without writing lines nobody receives.
+    return pelmora::runToEnd(m, d, options.maxSteps, [&m, &out](int32_t line) {
+        if (!out.failed())
+            write(out, canonical(line, m.pelmora.Program[line]) + " | " + registerList(m.pelmora) +
+                           '\n');
     });
 }
 
 } // namespace
 
-int runProgram(const Options& options, const QString& text, std::FILE* out, std::FILE* err) {
+int runProgram(const Options& options, const QString& text, Output& out, std::FILE* err) {
     Machine m;
     pelmora::openMachine(m);
     m.pelmora.Register = options.registers;
     pelmora::HeadlessDisplay display(m.pelmora, text);
     if (!pelmora::loadProgram(m, display)) {
         write(err, display.status().toUtf8() + '\n');
-        return ProgramFault;
+        return exit_code::RunProgramFault;
     }
     const pelmora::RunResult r = run(options, m, display, out);
     write(out, "registers: " + registerList(m.pelmora) + "\nsteps: " + QByteArray::number(r.steps) +
                    '\n');
     if (r.end == pelmora::RunEnd::Halted)
-        return Halted;
+        return exit_code::Success;
     write(err, unfinishedReport(r));
-    return r.end == pelmora::RunEnd::Endless ? NeverHalts : StepLimit;
+    return r.end == pelmora::RunEnd::Endless ? exit_code::RunNeverHalts : exit_code::RunStepLimit;
 }
 
 } // namespace cli

@@ -1,23 +1,15 @@
 #pragma once
 
 #include "options.h"
+#include "output.h"
 
 #include <cstdio>
 
 namespace cli {
 
-enum ExitCode {
-    Halted = 0,
-    StepLimit = 1,
-    ProgramFault = 2,
-    NeverHalts = 3,
-    Usage = 64,
-    CannotRead = 66
-};
-
 // Loads the program text as Run does and runs it from line 1 until END, a
 // repeated state or the step limit; writes the trace and the registers to
 // out, a fault, the repetition or the limit to err. Answers the exit code.
-int runProgram(const Options& options, const QString& text, std::FILE* out, std::FILE* err);
+int runProgram(const Options& options, const QString& text, Output& out, std::FILE* err);
 
 } // namespace cli

@@ -9,22 +9,31 @@ int64_t domainCaseCount(const Exercise& ex) {
     return n;
 }
 
-std::vector<Case> buildCases(const Exercise& ex) {
-    const int64_t domain = domainCaseCount(ex);
-    std::vector<Case> cases;
-    cases.reserve(size_t(domain) + ex.cases.size());
-    for (int64_t i = 0; i < domain; ++i) {
-        Case c;
-        c.start = ex.start;
-        c.compared = ex.compared;
-        int64_t rest = i;
-        for (auto r = ex.inputs.rbegin(); r != ex.inputs.rend(); ++r) {
-            const auto& values = ex.values[*r];
-            c.start[*r] = values[size_t(rest % int64_t(values.size()))];
-            rest /= int64_t(values.size());
-        }
-        cases.push_back(c);
-    }
+namespace {
+
+constexpr int BitsPerRegister = 4;
+static_assert((1 << BitsPerRegister) > pelmora::RegisterMax);
+static_assert(BitsPerRegister * pelmora::RegisterCount <= 64);
+
+uint64_t packed(const Registers& regs) {
+    uint64_t bits = 0;
+    for (int32_t r = 0; r < pelmora::RegisterCount; ++r)
+        bits |= uint64_t(regs[r]) << (r * BitsPerRegister);
+    return bits;
+}
+
+Registers unpacked(uint64_t bits) {
+    Registers regs{};
+    for (int32_t r = 0; r < pelmora::RegisterCount; ++r)
+        regs[r] = int32_t((bits >> (r * BitsPerRegister)) & ((1u << BitsPerRegister) - 1));
+    return regs;
+}
+
+} // namespace
+
+CaseList::CaseList(const Exercise& ex)
+    : start_(ex.start), compared_(ex.compared), inputs_(ex.inputs), values_(ex.values),
+      domain_(domainCaseCount(ex)), domainExpected_(size_t(domain_)) {
     for (const ExplicitCase& e : ex.cases) {
         Case c;
         c.start = e.start;
@@ -32,9 +41,31 @@ std::vector<Case> buildCases(const Exercise& ex) {
         c.expected = e.expect;
         c.explicitCase = true;
         c.expectedGiven = e.expected != 0;
-        cases.push_back(c);
+        explicit_.push_back(c);
     }
-    return cases;
+}
+
+Case CaseList::operator[](int64_t i) const {
+    if (i >= domain_)
+        return explicit_[size_t(i - domain_)];
+    Case c;
+    c.start = start_;
+    c.compared = compared_;
+    c.expected = unpacked(domainExpected_[size_t(i)]);
+    int64_t rest = i;
+    for (auto r = inputs_.rbegin(); r != inputs_.rend(); ++r) {
+        const auto& values = values_[*r];
+        c.start[*r] = values[size_t(rest % int64_t(values.size()))];
+        rest /= int64_t(values.size());
+    }
+    return c;
+}
+
+void CaseList::setExpected(int64_t i, const Registers& expected) {
+    if (i < domain_)
+        domainExpected_[size_t(i)] = packed(expected);
+    else
+        explicit_[size_t(i - domain_)].expected = expected;
 }
 
 QString describeInput(const Exercise& ex, const Case& c) {

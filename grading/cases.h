@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace grading {
@@ -20,7 +22,29 @@ struct Case {
 
 // Every combination of the input registers' values, the first input
 // register changing slowest, then the teacher's own cases in file order.
-std::vector<Case> buildCases(const Exercise& ex);
+// A case of the input domain is made from its number when asked for; of it
+// only the expected values the model solution gave are kept, 4 bits a
+// register, so that a million cases take 8 MB.
+class CaseList {
+public:
+    CaseList() = default;
+    explicit CaseList(const Exercise& ex);
+
+    int64_t size() const { return domain_ + int64_t(explicit_.size()); }
+    Case operator[](int64_t i) const;
+    // The expected values of case i, for a case whose teacher gave none;
+    // calls for different cases may run at once.
+    void setExpected(int64_t i, const Registers& expected);
+
+private:
+    Registers start_{};
+    RegisterMask compared_ = 0;
+    std::vector<int32_t> inputs_;
+    std::array<std::vector<int32_t>, pelmora::RegisterCount> values_;
+    int64_t domain_ = 0;
+    std::vector<uint64_t> domainExpected_;
+    std::vector<Case> explicit_;
+};
 
 // How many of the cases come from the input domain (they come first).
 int64_t domainCaseCount(const Exercise& ex);

@@ -1,5 +1,6 @@
 #include "checker.h"
 
+#include "file_names.h"
 #include "headless_display.h"
 #include "loading.h"
 #include "parallel.h"
@@ -7,10 +8,12 @@
 #include "program_file.h"
 #include "run_to_end.h"
 #include "solution_fault.h"
+#include "tally.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 
 namespace grading {
 
@@ -18,8 +21,6 @@ namespace {
 
 // Cases run together by one thread, on one copy of the loaded program.
 constexpr int64_t ChunkSize = 256;
-// Failing cases of the input domain shown per submission.
-constexpr size_t DomainCounterexamples = 3;
 
 struct Loaded {
     Machine machine;
@@ -71,16 +72,26 @@ template <class F> void forChunk(int64_t k, int64_t cases, F each) {
         each(i);
 }
 
-// Per case, what a run came to, kept compactly until the results are summed up.
-struct Runs {
+Outcome outcomeOf(const pelmora::RunResult& run) {
+    switch (run.end) {
+    case pelmora::RunEnd::Endless:
+        return Outcome::Endless;
+    case pelmora::RunEnd::StepLimit:
+        return Outcome::StepLimit;
+    case pelmora::RunEnd::Halted:
+        break;
+    }
+    return Outcome::Pass;
+}
+
+// Per case, what the model solution's run came to: the solution's alone,
+// so this grows with the cases but not with the class.
+struct SolutionRuns {
+    explicit SolutionRuns(size_t cases) : outcomes(cases), steps(cases), saturated(cases) {}
     std::vector<Outcome> outcomes;
     std::vector<int64_t> steps;
     std::vector<uint8_t> saturated; // some INC met a full register
 };
-
-Runs runsFor(size_t cases) {
-    return {std::vector<Outcome>(cases), std::vector<int64_t>(cases), std::vector<uint8_t>(cases)};
-}
 
 class Checker {
 public:
@@ -90,52 +101,59 @@ public:
     CheckedClass check(const QStringList& files) {
         Results r;
         r.exercise = ex_;
-        r.cases = buildCases(ex_);
+        r.cases = CaseList(ex_);
         r.domainCases = domainCaseCount(ex_);
+        domainCases_ = r.domainCases;
         cases_ = &r.cases;
-        total_ = int64_t(r.cases.size()) * (1 + files.size());
+        total_ = r.cases.size() * (1 + files.size());
         if (QString invalid = runSolution(r); !invalid.isEmpty())
             return {std::nullopt, invalid};
         r.submissions.resize(size_t(files.size()));
         std::vector<Loaded> loaded(size_t(files.size()));
         parallelFor(files.size(), threads_, [&](int64_t s) {
             loaded[size_t(s)] = loadFile(files[s]);
-            r.submissions[size_t(s)].file = files[s];
+            r.submissions[size_t(s)].file = pelmora::shownFileName(files[s]);
         });
         runSubmissions(loaded, r);
         return {std::move(r), {}};
     }
 
 private:
-    // Runs chunk k; with expectedOut set, stores the registers compared as the expected ones.
-    void runChunk(const Machine& program, int64_t k, Runs& runs, std::vector<Case>* expectedOut) {
+    // Runs chunk k of the model solution, and keeps what it gives as the
+    // expected values of the cases whose teacher gave none.
+    void runSolutionChunk(const Machine& program, int64_t k, SolutionRuns& runs, CaseList& cases) {
         Machine m = program;
-        const auto& cases = *cases_;
-        forChunk(k, int64_t(cases.size()), [&](int64_t i) {
-            const Case& c = cases[size_t(i)];
+        forChunk(k, cases.size(), [&](int64_t i) {
+            const Case c = cases[i];
             const pelmora::RunResult run = runCase(m, c, ex_.maxSteps);
             runs.steps[size_t(i)] = run.steps;
             runs.saturated[size_t(i)] = !run.saturatedIncLines.empty();
-            runs.outcomes[size_t(i)] = outcomeOf(run, c, expectedOut, i);
+            runs.outcomes[size_t(i)] = outcomeOf(run);
+            if (run.end == pelmora::RunEnd::Halted && !c.expectedGiven)
+                cases.setExpected(i, run.registers);
         });
-        done_ += std::min(ChunkSize, int64_t(cases.size()) - k * ChunkSize);
+        done_ += std::min(ChunkSize, cases.size() - k * ChunkSize);
     }
 
-    static Outcome outcomeOf(const pelmora::RunResult& run, const Case& c,
-                             std::vector<Case>* expectedOut, int64_t i) {
-        switch (run.end) {
-        case pelmora::RunEnd::Endless:
-            return Outcome::Endless;
-        case pelmora::RunEnd::StepLimit:
-            return Outcome::StepLimit;
-        case pelmora::RunEnd::Halted:
-            break;
+    // Runs chunk k of a submission and adds what it came to to its tally.
+    void runSubmissionChunk(const Machine& program, int64_t k, Tally& tally) {
+        Machine m = program;
+        const CaseList& cases = *cases_;
+        Tally chunk(domainCases_, cases.size() - domainCases_);
+        forChunk(k, cases.size(), [&](int64_t i) {
+            const Case c = cases[i];
+            const pelmora::RunResult run = runCase(m, c, ex_.maxSteps);
+            Outcome o = outcomeOf(run);
+            if (o == Outcome::Pass && !sameCompared(c, run.registers))
+                o = Outcome::Wrong;
+            const bool saturated = !run.saturatedIncLines.empty() && !solutionSaturated_[size_t(i)];
+            chunk.add(i, o, run.steps, saturated);
+        });
+        {
+            std::lock_guard lock(tallyMutex_);
+            tally.merge(chunk);
         }
-        if (expectedOut && !c.expectedGiven)
-            (*expectedOut)[size_t(i)].expected = run.registers;
-        if (expectedOut)
-            return Outcome::Pass;
-        return sameCompared(c, run.registers) ? Outcome::Pass : Outcome::Wrong;
+        done_ += std::min(ChunkSize, cases.size() - k * ChunkSize);
     }
 
     // Fills in the expected values; answers why the exercise is invalid, if it is.
@@ -143,16 +161,14 @@ private:
         const Loaded model = loadProgram(ex_.solutionText);
         if (!model.fault.isEmpty())
             return solutionFaultText(ex_, model.fault, model.faultLine);
-        const int64_t cases = int64_t(r.cases.size());
-        Runs runs = runsFor(size_t(cases));
-        std::vector<Case> expected = r.cases;
+        const int64_t cases = r.cases.size();
+        SolutionRuns runs{size_t(cases)};
         parallelFor(
             chunks(cases), threads_,
-            [&](int64_t k) { runChunk(model.machine, k, runs, &expected); }, [&] { tick(); });
+            [&](int64_t k) { runSolutionChunk(model.machine, k, runs, r.cases); }, [&] { tick(); });
         for (int64_t i = 0; i < cases; ++i)
             if (QString why = solutionFault(model.machine, r, runs, i); !why.isEmpty())
                 return why;
-        r.cases = std::move(expected);
         solutionSaturated_ = std::move(runs.saturated);
         int64_t sum = 0;
         for (int64_t s : runs.steps)
@@ -162,8 +178,9 @@ private:
         return {};
     }
 
-    QString solutionFault(const Machine& model, const Results& r, const Runs& runs, int64_t i) {
-        const Case& c = r.cases[size_t(i)];
+    QString solutionFault(const Machine& model, const Results& r, const SolutionRuns& runs,
+                          int64_t i) {
+        const Case c = r.cases[i];
         const QString input = describeInput(ex_, c);
         if (runs.outcomes[size_t(i)] == Outcome::Endless)
             return QStringLiteral("%1: the model solution never halts on %2: %3")
@@ -187,18 +204,17 @@ private:
     // Runs case i again to keep what the student needs to see.
     Counterexample details(const Machine& program, int64_t i, Outcome outcome) const {
         Machine m = program;
-        const pelmora::RunResult run = runCase(m, (*cases_)[size_t(i)], ex_.maxSteps);
+        const pelmora::RunResult run = runCase(m, (*cases_)[i], ex_.maxSteps);
         return {i, outcome, run.registers, run.steps, run.cycleLength, run.cycleLines};
     }
 
     void runSubmissions(const std::vector<Loaded>& loaded, Results& r) {
-        const int64_t perSubmission = chunks(int64_t(r.cases.size()));
-        std::vector<Runs> runs(loaded.size());
-        for (size_t s = 0; s < loaded.size(); ++s)
-            if (loaded[s].fault.isEmpty())
-                runs[s] = runsFor(r.cases.size());
-            else
-                done_ += int64_t(r.cases.size());
+        const int64_t perSubmission = chunks(r.cases.size());
+        const int64_t explicitCases = r.cases.size() - r.domainCases;
+        std::vector<Tally> tallies(loaded.size(), Tally(r.domainCases, explicitCases));
+        for (const Loaded& l : loaded)
+            if (!l.fault.isEmpty())
+                done_ += r.cases.size();
         std::vector<std::atomic<int64_t>> nanoseconds(loaded.size());
         parallelFor(
             int64_t(loaded.size()) * perSubmission, threads_,
@@ -208,54 +224,32 @@ private:
                     return;
                 QElapsedTimer timer;
                 timer.start();
-                runChunk(loaded[s].machine, task % perSubmission, runs[s], nullptr);
+                runSubmissionChunk(loaded[s].machine, task % perSubmission, tallies[s]);
                 nanoseconds[s] += timer.nsecsElapsed();
             },
             [&] { tick(); });
         parallelFor(int64_t(loaded.size()), threads_, [&](int64_t s) {
-            summarise(loaded[size_t(s)], runs[size_t(s)], r, r.submissions[size_t(s)]);
+            summarise(loaded[size_t(s)], tallies[size_t(s)], r, r.submissions[size_t(s)]);
             r.submissions[size_t(s)].seconds = double(nanoseconds[size_t(s)]) / 1e9;
         });
     }
 
-    void summarise(const Loaded& program, Runs& runs, const Results& r, SubmissionResult& out) {
+    void summarise(const Loaded& program, const Tally& tally, const Results& r,
+                   SubmissionResult& out) const {
         if (!program.fault.isEmpty()) {
             out.fault = program.fault;
             return;
         }
-        out.outcomes = std::move(runs.outcomes);
-        out.passed = out.count(Outcome::Pass);
-        stepFigures(runs, out);
-        for (int64_t i = 0; i < int64_t(out.outcomes.size()); ++i) {
-            const Outcome o = out.outcomes[size_t(i)];
-            const bool shown =
-                i >= r.domainCases || out.counterexamples.size() < DomainCounterexamples;
-            if (o != Outcome::Pass && shown)
-                out.counterexamples.push_back(details(program.machine, i, o));
-            if (out.saturatedCase < 0 && runs.saturated[size_t(i)] &&
-                !solutionSaturated_[size_t(i)])
-                out.saturatedCase = i;
-        }
+        tally.fill(out);
+        for (const auto& [i, outcome] : tally.failures())
+            out.counterexamples.push_back(details(program.machine, i, outcome));
         if (out.saturatedCase >= 0) {
             Machine m = program.machine;
             out.saturatedIncLines =
-                runCase(m, r.cases[size_t(out.saturatedCase)], ex_.maxSteps).saturatedIncLines;
+                runCase(m, r.cases[out.saturatedCase], ex_.maxSteps).saturatedIncLines;
         }
         out.unreachableLines = pelmora::unreachableLines(program.machine.pelmora);
         out.linesThatCannotEnd = pelmora::linesThatCannotEnd(program.machine.pelmora);
-    }
-
-    static void stepFigures(const Runs& runs, SubmissionResult& out) {
-        int64_t sum = 0;
-        for (size_t i = 0; i < out.outcomes.size(); ++i) {
-            if (out.outcomes[i] != Outcome::Pass && out.outcomes[i] != Outcome::Wrong)
-                continue;
-            ++out.haltedCases;
-            sum += runs.steps[i];
-            out.worstSteps = std::max(out.worstSteps, runs.steps[i]);
-        }
-        if (out.haltedCases > 0)
-            out.averageSteps = double(sum) / double(out.haltedCases);
     }
 
     void tick() {
@@ -266,8 +260,10 @@ private:
     const Exercise& ex_;
     int threads_;
     const std::function<void(int64_t, int64_t)>& progress_;
-    const std::vector<Case>* cases_ = nullptr;
+    const CaseList* cases_ = nullptr;
+    int64_t domainCases_ = 0;
     std::vector<uint8_t> solutionSaturated_;
+    std::mutex tallyMutex_;
     std::atomic<int64_t> done_{0};
     int64_t total_ = 0;
 };

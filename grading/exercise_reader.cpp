@@ -1,9 +1,12 @@
 #include "exercise_reader.h"
 
+#include "exercise_bounds.h"
+#include "file_names.h"
 #include "program_file.h"
+#include "program_source.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <algorithm>
 #include <toml++/toml.h>
 
@@ -172,8 +175,8 @@ private:
         QString reason;
         const auto bytes = readRegularFile(ex_.solutionName, reason);
         if (!bytes)
-            fail(file->source(),
-                 QStringLiteral("cannot read the solution %1: %2").arg(ex_.solutionName, reason));
+            fail(file->source(), QStringLiteral("cannot read the solution %1: %2")
+                                     .arg(pelmora::shownFileName(ex_.solutionName), reason));
         ex_.solutionText = programFileText(*bytes);
     }
 
@@ -309,9 +312,19 @@ QString ExerciseFault::text() const {
 
 ReadExercise readExerciseText(const QString& path, const QByteArray& bytes, const QString& base) {
     ReadExercise out;
-    out.fault.file = path;
+    out.fault.file = pelmora::shownFileName(path);
     Exercise ex;
-    ex.file = path;
+    ex.file = out.fault.file;
+    if (bytes.size() > MaxExerciseBytes) {
+        out.fault.message = exerciseTooLarge();
+        return out;
+    }
+    if (const auto bounds = findBoundsFault(bytes)) {
+        out.fault.line = bounds->line;
+        out.fault.column = bounds->column;
+        out.fault.message = bounds->message;
+        return out;
+    }
     try {
         const toml::table root =
             toml::parse(std::string_view(bytes.constData(), size_t(bytes.size())));
@@ -336,14 +349,23 @@ ReadExercise readExerciseText(const QString& path, const QByteArray& bytes, cons
 }
 
 ReadExercise readExercise(const QString& path) {
+    QFile file;
     QString reason;
-    const auto bytes = readRegularFile(path, reason);
-    if (!bytes) {
+    QByteArray bytes;
+    const bool opened =
+        pelmora::openForReading(path, pelmora::FileKinds::RegularOnly, file, reason);
+    const auto read =
+        opened ? pelmora::readSource(file, bytes, MaxExerciseBytes) : pelmora::ReadResult::Failed;
+    if (read == pelmora::ReadResult::Failed) {
         ReadExercise out;
-        out.fault = {path, 0, 0, QStringLiteral("cannot read: ") + reason, true};
+        out.fault = {pelmora::shownFileName(path), 0, 0,
+                     QStringLiteral("cannot read: ") + (opened ? file.errorString() : reason),
+                     true};
         return out;
     }
-    return readExerciseText(path, *bytes, QFileInfo(path).path());
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString base = slash < 0 ? QStringLiteral(".") : path.left(std::max<qsizetype>(slash, 1));
+    return readExerciseText(path, bytes, base);
 }
 
 } // namespace grading

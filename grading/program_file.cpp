@@ -1,10 +1,10 @@
 #include "program_file.h"
 
 #include "file_format.h"
+#include "file_names.h"
 #include "program_source.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace grading {
 
@@ -13,21 +13,10 @@ QString programFileText(const QByteArray& bytes) {
 }
 
 std::optional<QByteArray> readRegularFile(const QString& path, QString& reason) {
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        reason = QStringLiteral("is a folder");
-        return std::nullopt;
-    }
-    if (info.exists() && !info.isFile()) {
-        reason = QStringLiteral("not a regular file");
-        return std::nullopt;
-    }
-    QFile f(path);
+    QFile f;
     QByteArray bytes;
-    if (!f.open(QIODevice::ReadOnly)) {
-        reason = f.errorString();
+    if (!pelmora::openForReading(path, pelmora::FileKinds::RegularOnly, f, reason))
         return std::nullopt;
-    }
     switch (pelmora::readProgramSource(f, bytes)) {
     case pelmora::ReadResult::Whole:
         return bytes;

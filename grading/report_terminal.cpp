@@ -1,3 +1,4 @@
+#include "file_names.h"
 #include "reports.h"
 
 #include <algorithm>
@@ -30,8 +31,8 @@ QString submissionLine(const Results& r, const SubmissionResult& s, qsizetype wi
     const QString count = QStringLiteral("%1/%2").arg(s.passed, int(total.size())).arg(total);
     const QString verdict = r.verdict(s);
     const QString shown = verdict == u"pass" ? p.green(verdict) : p.red(verdict);
-    QString line =
-        s.file.leftJustified(width) + QStringLiteral("  ") + count + QStringLiteral("  ") + shown;
+    QString line = pelmora::printableText(s.file).leftJustified(width) + QStringLiteral("  ") +
+                   count + QStringLiteral("  ") + shown;
     if (!s.fault.isEmpty())
         line += QStringLiteral(": ") + s.fault;
     return line + u'\n';
@@ -55,9 +56,9 @@ QByteArray terminalReport(const Results& r, bool colour) {
     const Painter p(colour);
     qsizetype width = 0;
     for (const SubmissionResult& s : r.submissions)
-        width = std::max(width, std::min(s.file.size(), MaxNameWidth));
+        width = std::max(width, std::min(pelmora::printableText(s.file).size(), MaxNameWidth));
     QString out = p.bold(QStringLiteral("%1: %2 cases (%3 from the inputs, %4 written out)")
-                             .arg(r.exercise.title)
+                             .arg(pelmora::printableText(r.exercise.title))
                              .arg(r.cases.size())
                              .arg(r.domainCases)
                              .arg(qsizetype(r.cases.size()) - r.domainCases)) +

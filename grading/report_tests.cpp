@@ -37,14 +37,12 @@ TestEntry domainTest(const Results& r, const SubmissionResult& s, const ScoreShe
         t.output = r.faultText(s);
         return t;
     }
-    int64_t passed = 0;
-    Outcome firstFailure = Outcome::Pass;
-    for (int64_t i = 0; i < r.domainCases; ++i) {
-        const Outcome o = s.outcomes[size_t(i)];
-        passed += o == Outcome::Pass;
-        if (o != Outcome::Pass && firstFailure == Outcome::Pass)
-            firstFailure = o;
-    }
+    const int64_t passed = s.domainPassed;
+    // The counterexamples come in case order, the domain's first.
+    const Outcome firstFailure =
+        !s.counterexamples.empty() && s.counterexamples.front().caseIndex < r.domainCases
+            ? s.counterexamples.front().outcome
+            : Outcome::Pass;
     t.score = pointsOf(sheet.inputsScore);
     t.seconds = s.seconds * double(r.domainCases) / double(r.cases.size());
     t.passed = passed == r.domainCases;
@@ -60,7 +58,7 @@ TestEntry domainTest(const Results& r, const SubmissionResult& s, const ScoreShe
 
 TestEntry explicitTest(const Results& r, const SubmissionResult& s, const ScoreSheet& sheet,
                        int64_t i) {
-    const Case& c = r.cases[size_t(i)];
+    const Case c = r.cases[i];
     TestEntry t{
         QStringLiteral("case %1: %2").arg(i - r.domainCases + 1).arg(describeInput(r.exercise, c)),
         0,
@@ -73,7 +71,7 @@ TestEntry explicitTest(const Results& r, const SubmissionResult& s, const ScoreS
         t.output = r.faultText(s);
         return t;
     }
-    const Outcome o = s.outcomes[size_t(i)];
+    const Outcome o = s.explicitOutcomes[size_t(i - r.domainCases)];
     t.seconds = s.seconds / double(r.cases.size());
     t.passed = o == Outcome::Pass;
     t.score = t.passed ? t.maxScore : 0;
@@ -114,7 +112,7 @@ QStringList findingsOf(const Results& r, const SubmissionResult& s) {
         notes << QStringLiteral("INC on a register already at 15 changes nothing: line %1 with %2, "
                                 "where the model solution never does that")
                      .arg(lineList(s.saturatedIncLines),
-                          describeInput(r.exercise, r.cases[size_t(s.saturatedCase)]));
+                          describeInput(r.exercise, r.cases[s.saturatedCase]));
     return notes;
 }
 

@@ -4,10 +4,6 @@
 
 namespace grading {
 
-int64_t SubmissionResult::count(Outcome o) const {
-    return std::count(outcomes.begin(), outcomes.end(), o);
-}
-
 bool Results::allPass() const {
     return std::all_of(submissions.begin(), submissions.end(), [this](const SubmissionResult& s) {
         return s.fault.isEmpty() && s.passed == int64_t(cases.size());
@@ -18,9 +14,7 @@ ScoreSheet Results::scores(const SubmissionResult& s) const {
     const int64_t all = int64_t(cases.size());
     const bool ran = s.fault.isEmpty();
     const int64_t explicitPassed =
-        ran ? std::count(s.outcomes.begin() + std::ptrdiff_t(domainCases), s.outcomes.end(),
-                         Outcome::Pass)
-            : 0;
+        ran ? std::count(s.explicitOutcomes.begin(), s.explicitOutcomes.end(), Outcome::Pass) : 0;
     return scoreSheet(hundredthsOf(exercise.points), all, all - domainCases, ran ? s.passed : 0,
                       explicitPassed);
 }
@@ -78,7 +72,7 @@ QString Results::faultText(const SubmissionResult& s) const {
 }
 
 QString Results::describe(const Counterexample& c) const {
-    const Case& k = cases[size_t(c.caseIndex)];
+    const Case k = cases[c.caseIndex];
     const QString input = describeInput(exercise, k);
     switch (c.outcome) {
     case Outcome::Wrong:

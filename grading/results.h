@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -30,8 +31,11 @@ struct SubmissionResult {
     // Set when the submission could not be read or loaded: the reason, such
     // as "(Line 3) Error: Invalid Operation". No case ran then.
     QString fault;
-    std::vector<Outcome> outcomes; // one per case, in case order
+    // Cases by outcome, indexed by Outcome; nothing is kept per case.
+    std::array<int64_t, 4> counts{};
     int64_t passed = 0;
+    int64_t domainPassed = 0;              // of the input domain's cases
+    std::vector<Outcome> explicitOutcomes; // one per explicit case, in file order
     // The first failing cases of the input domain, and every failing explicit case.
     std::vector<Counterexample> counterexamples;
     double seconds = 0; // the time its runs took, added up over the threads
@@ -45,13 +49,13 @@ struct SubmissionResult {
     std::vector<int32_t> saturatedIncLines; // on the first case where the solution saturates none
     int64_t saturatedCase = -1;             // that case, or -1
 
-    int64_t count(Outcome o) const;
+    int64_t count(Outcome o) const { return counts[size_t(o)]; }
 };
 
 // The results of checking a class against an exercise: what every report is written from.
 struct Results {
     Exercise exercise;
-    std::vector<Case> cases;
+    CaseList cases;
     int64_t domainCases = 0; // the first cases; the rest are explicit
     double solutionAverageSteps = 0;
     int64_t solutionWorstSteps = 0;

@@ -1,33 +1,113 @@
 #include "submissions.h"
 
-#include <QDirIterator>
-#include <QFileInfo>
+#include "file_names.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <memory>
+#include <sys/stat.h>
 
 namespace grading {
+
+namespace {
+
+QString systemReason() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QString joined(const QString& folder, const QString& name) {
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+// Walks one folder and those below it by the names' bytes, as they are
+// stored, so that every entry is either a submission or a note.
+class Walk {
+public:
+    explicit Walk(FoundSubmissions& found) : found_(found) {}
+
+    void folder(const QString& path) {
+        const std::unique_ptr<DIR, int (*)(DIR*)> dir(
+            opendir(pelmora::fileNameBytes(path).constData()), closedir);
+        if (!dir) {
+            skip(path, QStringLiteral("cannot be read: ") + systemReason());
+            return;
+        }
+        while (const dirent* e = readdir(dir.get())) {
+            const QByteArray name(e->d_name);
+            if (name != "." && name != "..")
+                entry(joined(path, pelmora::fileNameFromBytes(name)), name);
+        }
+    }
+
+private:
+    void entry(const QString& path, const QByteArray& name) {
+        const QByteArray bytes = pelmora::fileNameBytes(path);
+        struct stat link {};
+        struct stat target {};
+        if (lstat(bytes.constData(), &link) != 0) {
+            skip(path, QStringLiteral("cannot be read: ") + systemReason());
+            return;
+        }
+        const bool isLink = S_ISLNK(link.st_mode);
+        if (stat(bytes.constData(), &target) != 0) {
+            skip(path, isLink ? QStringLiteral("a link to nothing")
+                              : QStringLiteral("cannot be read: ") + systemReason());
+            return;
+        }
+        if (name.startsWith('.')) {
+            skip(path, S_ISDIR(target.st_mode) ? QStringLiteral("a hidden folder")
+                                               : QStringLiteral("a hidden file"));
+        } else if (S_ISDIR(target.st_mode)) {
+            if (isLink)
+                skip(path, QStringLiteral("a link to a folder, not followed"));
+            else
+                folder(path);
+        } else if (!S_ISREG(target.st_mode)) {
+            skip(path, QStringLiteral("not a regular file"));
+        } else if (!name.toLower().endsWith(".plm")) {
+            skip(path, QStringLiteral("not a .plm file"));
+        } else {
+            found_.files << path;
+        }
+    }
+
+    void skip(const QString& path, const QString& reason) {
+        found_.notChecked << pelmora::shownFileName(path) + QStringLiteral(": not checked: ") +
+                                 reason;
+    }
+
+    FoundSubmissions& found_;
+};
+
+} // namespace
 
 FoundSubmissions findSubmissions(const QStringList& paths) {
     FoundSubmissions found;
     for (const QString& path : paths) {
-        const QFileInfo info(path);
-        if (!info.exists()) {
-            found.fault = QStringLiteral("%1: no such file or folder").arg(path);
+        struct stat info {};
+        if (stat(pelmora::fileNameBytes(path).constData(), &info) != 0) {
+            found.fault =
+                pelmora::shownFileName(path) + QStringLiteral(": ") +
+                (errno == ENOENT ? QStringLiteral("no such file or folder") : systemReason());
             return found;
         }
-        if (!info.isDir()) {
+        if (!S_ISDIR(info.st_mode)) {
             found.files << path;
             continue;
         }
-        QStringList inFolder;
-        QDirIterator it(path, {QStringLiteral("*.plm")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            inFolder << it.next();
-        if (inFolder.isEmpty()) {
-            found.fault = QStringLiteral("%1: no .plm files in this folder").arg(path);
+        FoundSubmissions inFolder;
+        Walk(inFolder).folder(path);
+        found.notChecked += inFolder.notChecked;
+        if (inFolder.files.isEmpty()) {
+            found.fault = QStringLiteral("%1: no .plm files in this folder")
+                              .arg(pelmora::shownFileName(path));
             return found;
         }
-        inFolder.sort();
-        found.files += inFolder;
+        inFolder.files.sort();
+        found.files += inFolder.files;
     }
+    found.notChecked.sort();
     return found;
 }
 

@@ -6,12 +6,19 @@
 namespace grading {
 
 struct FoundSubmissions {
+    // Names as pelmora::fileNameFromBytes holds them, so that a name that
+    // is not UTF-8 still opens.
     QStringList files;
+    // Entries of the folders that are not checked, each "NAME: not checked:
+    // REASON" with NAME as shownFileName writes it.
+    QStringList notChecked;
     QString fault; // a path that is neither a file nor a folder with .plm files in it
 };
 
 // Files as given; folders replaced by the .plm files anywhere below them,
-// sorted by path.
+// sorted by path. Every other entry below a folder is named in notChecked:
+// hidden ones, links to nothing or to a folder, pipes, sockets and
+// devices, files of other extensions, and folders that cannot be read.
 FoundSubmissions findSubmissions(const QStringList& paths);
 
 } // namespace grading

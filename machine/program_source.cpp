@@ -11,11 +11,15 @@ QString programTooLarge() {
 }
 
 ReadResult readProgramSource(QIODevice& device, QByteArray& bytes) {
+    return readSource(device, bytes, MaxProgramBytes);
+}
+
+ReadResult readSource(QIODevice& device, QByteArray& bytes, qint64 maxBytes) {
     constexpr qint64 Chunk = 64 * 1024;
     bytes.clear();
-    while (bytes.size() <= MaxProgramBytes) {
+    while (bytes.size() <= maxBytes) {
         const qsizetype had = bytes.size();
-        const qint64 wanted = std::min(Chunk, MaxProgramBytes + 1 - had);
+        const qint64 wanted = std::min(Chunk, maxBytes + 1 - had);
         bytes.resize(had + wanted);
         const qint64 got = device.read(bytes.data() + had, wanted);
         bytes.resize(had + std::max<qint64>(got, 0));
@@ -24,7 +28,7 @@ ReadResult readProgramSource(QIODevice& device, QByteArray& bytes) {
         if (got == 0)
             break;
     }
-    return bytes.size() > MaxProgramBytes ? ReadResult::TooLarge : ReadResult::Whole;
+    return bytes.size() > maxBytes ? ReadResult::TooLarge : ReadResult::Whole;
 }
 
 } // namespace pelmora

@@ -23,4 +23,7 @@ enum class ReadResult { Whole, TooLarge, Failed };
 // says why.
 ReadResult readProgramSource(QIODevice& device, QByteArray& bytes);
 
+// The same with another limit, for other small text files.
+ReadResult readSource(QIODevice& device, QByteArray& bytes, qint64 maxBytes);
+
 } // namespace pelmora

@@ -36,8 +36,20 @@ export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" XDG_CONFIG_HOME="$WORK/
 out=$("$USR/bin/pelmora-run" --registers 2,3 "$EXAMPLE")
 [ "$out" = "registers: 0 5 0 0 0 0 0 0 0 0
 steps: 6" ] || fail "pelmora-run gave: $out"
-[ "$("$USR/bin/pelmora-run" --version)" = "pelmora-run $VERSION" ] || fail "pelmora-run's version"
-[ "$("$USR/bin/pelmora" --version)" = "pelmora $VERSION" ] || fail "pelmora's version"
+# The three programs speak alike: the same version options, and the same
+# complaint about an unknown option, which the window's program makes
+# without a display.
+for program in pelmora pelmora-run pelmora-check; do
+    for option in --version -v; do
+        [ "$("$USR/bin/$program" $option)" = "$program $VERSION" ] || fail "$program $option"
+    done
+    code=0
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$USR/bin/$program" --bogus 2>&1 >/dev/null) ||
+        code=$?
+    [ "$code" = 64 ] || fail "$program --bogus exits $code, not 64"
+    [ "$err" = "$program: unknown option '--bogus'
+Try '$program --help'." ] || fail "$program --bogus says: $err"
+done
 for n in 0 1 2 3; do
     [ -f "$USR/share/pelmora/resources/sound$n.mp3" ] || fail "sound$n.mp3 is not in the package"
 done

@@ -6,6 +6,7 @@
 #include "scores.h"
 #include "submission_folder.h"
 #include "submissions.h"
+#include "tally.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // Checking a class: what the checker finds, and that threads change nothing.
 class TestChecker : public QObject {
@@ -28,6 +30,9 @@ private slots:
     void solutionFaultPlace();
     void foldersSortedByPath();
     void unreadableSubmissions();
+    void everyEntryCheckedOrNamed();
+    void controlCharactersInNames();
+    void tallyInAnyOrder();
     void programFileText_data();
     void programFileText();
     void scoreSheet_data();
@@ -249,6 +254,107 @@ void TestChecker::unreadableSubmissions() {
     const auto exercise = grading::readExercise(fifo);
     QVERIFY(exercise.fault.unreadable);
     QCOMPARE(exercise.fault.message, QStringLiteral("cannot read: not a regular file"));
+}
+
+// A class folder as zip tools and file managers leave it: every entry is
+// checked or named with the reason, and a name that is not UTF-8 opens by
+// its bytes and reads the same in every report.
+void TestChecker::everyEntryCheckedOrNamed() {
+    QDir(dir_.path()).mkpath(QStringLiteral("zip/.git"));
+    QDir(dir_.path()).mkpath(QStringLiteral("zip/sub"));
+    const QString folder = dir_.filePath(QStringLiteral("zip"));
+    const QByteArray raw = QFile::encodeName(folder);
+    write(QStringLiteral("zip/anna.plm"), "1 END\n");
+    write(QStringLiteral("zip/sub/ben.PLM"), "1 END\n");
+    write(QStringLiteral("zip/.hidden.plm"), "1 END\n");
+    write(QStringLiteral("zip/notes.txt"), "1 END\n");
+    FILE* latin1 = std::fopen(raw + "/Jos\xE9.plm", "w");
+    QVERIFY(latin1);
+    std::fputs("1 END\n", latin1);
+    std::fclose(latin1);
+    QCOMPARE(::mkfifo(raw + "/pipe.plm", 0600), 0);
+    QCOMPARE(::symlink("nowhere", raw + "/dangling.plm"), 0);
+    QCOMPARE(::symlink("sub", raw + "/loop"), 0);
+
+    const auto found = grading::findSubmissions({folder});
+    QCOMPARE(found.fault, QString());
+    QCOMPARE(found.files.size(), 3);
+    const QString p = folder + u'/';
+    QCOMPARE(found.notChecked,
+             (QStringList{p + ".git: not checked: a hidden folder",
+                          p + ".hidden.plm: not checked: a hidden file",
+                          p + "dangling.plm: not checked: a link to nothing",
+                          p + "loop: not checked: a link to a folder, not followed",
+                          p + "notes.txt: not checked: not a .plm file",
+                          p + "pipe.plm: not checked: not a regular file"}));
+
+    const auto ex =
+        exerciseFrom("title = \"t\"\ntask = \"t\"\nsolution_text = \"1 END\"\ncompare = [0]\n");
+    const auto checked = grading::checkClass(ex, found.files, 2);
+    QVERIFY(checked.results);
+    QVERIFY(checked.results->allPass());
+    const QString shown = p + QStringLiteral("Jos\\xE9.plm");
+    QCOMPARE(checked.results->submissions.at(0).file, shown);
+    QVERIFY(QString::fromUtf8(grading::terminalReport(*checked.results, false)).contains(shown));
+    QVERIFY(QString::fromUtf8(grading::csvReport(*checked.results)).contains(shown));
+    QVERIFY(QString::fromUtf8(grading::junitReport(*checked.results)).contains(shown));
+    QVERIFY(QString::fromUtf8(grading::jsonReport(*checked.results))
+                .contains(QString(shown).replace(u'\\', QStringLiteral("\\\\"))));
+    // QTemporaryDir removes files by names it can decode.
+    QCOMPARE(::unlink(raw + "/Jos\xE9.plm"), 0);
+}
+
+// A name with an escape sequence or a line break cannot colour or split the
+// teacher's terminal.
+void TestChecker::controlCharactersInNames() {
+    const auto ex =
+        exerciseFrom("title = \"t\"\ntask = \"t\"\nsolution_text = \"1 END\"\ncompare = [0]\n");
+    const QString file = write(QStringLiteral("red\x1B[31m\nx.plm"), "1 END\n");
+    const auto checked = grading::checkClass(ex, {file}, 1);
+    QVERIFY(checked.results);
+    const QByteArray report = grading::terminalReport(*checked.results, false);
+    QVERIFY(!report.contains('\x1B'));
+    QVERIFY2(report.contains("red\\x1B[31m\\x0Ax.plm  1/1  pass\n"), report.constData());
+}
+
+// Chunks finish in any order: the tally keeps the same first failures,
+// counts and step figures whatever the order they are added in.
+void TestChecker::tallyInAnyOrder() {
+    const int64_t domain = 1000;
+    const auto chunk = [&](int64_t from) {
+        grading::Tally t(domain, 2);
+        for (int64_t i = from; i < std::min<int64_t>(from + 100, domain + 2); ++i)
+            t.add(i, i % 7 == 6 ? grading::Outcome::Wrong : grading::Outcome::Pass, i % 11,
+                  i == 500 || i == 900);
+        return t;
+    };
+    grading::Tally forward(domain, 2);
+    grading::Tally backward(domain, 2);
+    for (int64_t from = 0; from < domain + 2; from += 100)
+        forward.merge(chunk(from));
+    for (int64_t from = (domain + 2) / 100 * 100; from >= 0; from -= 100)
+        backward.merge(chunk(from));
+    using F = grading::Failure;
+    const std::vector<F> first{{6, grading::Outcome::Wrong},
+                               {13, grading::Outcome::Wrong},
+                               {20, grading::Outcome::Wrong},
+                               {1000, grading::Outcome::Wrong}};
+    QCOMPARE(forward.failures(), first);
+    QCOMPARE(backward.failures(), first);
+    grading::SubmissionResult a, b;
+    forward.fill(a);
+    backward.fill(b);
+    QCOMPARE(a.count(grading::Outcome::Wrong), 143);
+    QCOMPARE(a.counts, b.counts);
+    QCOMPARE(a.domainPassed, 858);
+    QCOMPARE(b.domainPassed, 858);
+    QCOMPARE(a.explicitOutcomes,
+             (std::vector<grading::Outcome>{grading::Outcome::Wrong, grading::Outcome::Pass}));
+    QCOMPARE(b.explicitOutcomes, a.explicitOutcomes);
+    QCOMPARE(a.worstSteps, 10);
+    QCOMPARE(a.averageSteps, b.averageSteps);
+    QCOMPARE(a.saturatedCase, 500);
+    QCOMPARE(b.saturatedCase, 500);
 }
 
 void TestChecker::programFileText_data() {

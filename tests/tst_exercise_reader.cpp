@@ -1,3 +1,4 @@
+#include "exercise_bounds.h"
 #include "exercise_reader.h"
 
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@ private slots:
     void faults();
     void solutionFileBesideExercise();
     void unreadableFile();
+    void dotsAndBracketsInStringsAndComments();
 };
 
 namespace {
@@ -114,6 +116,22 @@ void TestExerciseReader::faults_data() {
     QTest::newRow("case value out of range")
         << head + "compare = [1]\n[[case]]\nregisters = [4, 99]\n"
         << QStringLiteral("ex.toml:6:17: a register value must be from 0 to 15, not 99");
+    QByteArray dotted = "a";
+    for (int i = 1; i < 40000; ++i)
+        dotted += ".a";
+    QTest::newRow("a key of 40,000 parts")
+        << head + "compare = [1]\n" + dotted + " = 1\n"
+        << QStringLiteral("ex.toml:5:64: a key of more than 32 dotted parts");
+    QTest::newRow("lists nested 40,000 deep")
+        << head + "compare = [1]\nx = " + QByteArray(40000, '[') + QByteArray(40000, ']') + "\n"
+        << QStringLiteral("ex.toml:5:37: lists and tables nested more than 32 deep");
+    QTest::newRow("tables nested 40 deep")
+        << head + "compare = [1]\nx = " + QByteArray(40, '{').replace("{", "{a=") +
+               QByteArray(40, '}') + "\n"
+        << QStringLiteral("ex.toml:5:");
+    QTest::newRow("a file larger than an exercise")
+        << head + "compare = [1]\n# " + QByteArray(grading::MaxExerciseBytes, 'x') + "\n"
+        << QStringLiteral("ex.toml: larger than 1 MB, too large for an exercise");
     QTest::newRow("too many cases")
         << head + "inputs = [0, 1, 2, 3, 4, 5]\ncompare = [1]\n"
         << QStringLiteral("ex.toml:4:10: the inputs give more than 1048576 cases");
@@ -142,6 +160,31 @@ void TestExerciseReader::solutionFileBesideExercise() {
     QVERIFY2(r.exercise, qPrintable(r.fault.text()));
     QCOMPARE(r.exercise->solutionText, QStringLiteral("1 END\n"));
     QCOMPARE(r.exercise->solutionName, solution.fileName());
+}
+
+// Only keys and values count toward the bounds: strings and comments may
+// hold any number of dots and brackets.
+void TestExerciseReader::dotsAndBracketsInStringsAndComments() {
+    const QByteArray many(100, '.');
+    const QByteArray brackets(100, '[');
+    const auto r = read(R"(title = ")" + many + brackets + R"("
+task = """
+say "" and \" )" + many +
+                        R"(
+"""
+solution_text = '''
+1 END # )" + many + R"(
+'''
+# )" + brackets + many + R"(
+compare = ['1'] # )" + many +
+                        "\n");
+    QVERIFY(!r.exercise);
+    QCOMPARE(r.fault.text(),
+             QStringLiteral("ex.toml:9:12: a compared register must be a whole number"));
+    const auto valid = read("title = '" + many + "'\ntask = \"" + brackets +
+                            "\"\nsolution_text = \"1 END\"\ncompare = [1] # " + many + "\n");
+    QVERIFY2(valid.exercise, qPrintable(valid.fault.text()));
+    QCOMPARE(valid.exercise->title, QString::fromLatin1(many));
 }
 
 void TestExerciseReader::unreadableFile() {

@@ -219,7 +219,15 @@ void TestShell::commandLine_data() {
     QTest::newRow("unknown option")
         << QStringList{"--fast", "a.plm"} << "" << false << false << "unknown option '--fast'";
     QTest::newRow("help among unknown options")
-        << QStringList{"-platform", "--help"} << "" << true << false << "unknown option '-p'";
+        << QStringList{"--fast", "--help"} << "" << true << false << "unknown option '--fast'";
+    QTest::newRow("short version") << QStringList{"-v"} << "" << false << true << "";
+    QTest::newRow("unknown option with one dash")
+        << QStringList{"-bogus"} << "" << false << false << "unknown option '-bogus'";
+    QTest::newRow("the toolkit's options")
+        << QStringList{"-platform", "offscreen", "--style=fusion", "-reverse", "a.plm"} << "a.plm"
+        << false << false << "";
+    QTest::newRow("a toolkit option's value is no file")
+        << QStringList{"--qwindowtitle", "b.plm", "a.plm"} << "a.plm" << false << false << "";
 }
 
 void TestShell::commandLine() {
@@ -234,7 +242,8 @@ void TestShell::commandLine() {
 void TestShell::commandLineTexts() {
     QCOMPARE(commandLineVersion(), "pelmora 1.4\n");
     QVERIFY(commandLineHelp().startsWith("Usage: pelmora [options] [FILE]\n"));
-    QVERIFY(commandLineHelp().contains("--version"));
+    QVERIFY(commandLineHelp().contains("-v, --version"));
+    QVERIFY(!commandLineHelp().contains("--help-all"));
 }
 
 PELMORA_GUI_TEST_MAIN(TestShell)

@@ -1,12 +1,16 @@
 // Reads any text as an exercise file and checks what a read exercise
 // promises the checker: either a fault with its place in the file, or an
 // exercise whose registers, values and cases are all within the machine's
-// range, so that no later step needs to look at them again.
+// range, so that no later step needs to look at them again. Never a crash:
+// a hostile file may hold a key of tens of thousands of parts or lists
+// nested as deep, which short inputs reach through the expansion below.
 
+#include "exercise_bounds.h"
 #include "exercise_reader.h"
 #include "fuzz_check.h"
 
 #include <QByteArray>
+#include <QList>
 #include <cstddef>
 #include <cstdint>
 
@@ -42,10 +46,29 @@ void checkExercise(const grading::Exercise& ex) {
     }
 }
 
+// An input that starts with the byte 0xFF and two more bytes N (high byte
+// first) is the text A, B, C written as A NUL B NUL C: it stands for A, then
+// B N times, then C, cut at twice the largest exercise. Any other input is
+// the text itself.
+QByteArray textOf(const uint8_t* data, size_t size) {
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (size < 3 || data[0] != 0xFF)
+        return input;
+    const int repeats = data[1] << 8 | data[2];
+    const QList<QByteArray> parts = input.mid(3).split('\0');
+    if (parts.size() != 3)
+        return input;
+    constexpr qsizetype Cut = 2 * grading::MaxExerciseBytes;
+    QByteArray text = parts[0];
+    for (int i = 0; i < repeats && text.size() < Cut && !parts[1].isEmpty(); ++i)
+        text += parts[1];
+    return text.left(Cut) + parts[2];
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray text = textOf(data, size);
     // A solution named in the text is looked for in a folder that does not
     // exist, so that no input reads a file of this machine.
     const grading::ReadExercise read = grading::readExerciseText(
