@@ -45,17 +45,31 @@ bool showsEither(const Canvas* cell, const Canvas* normal, const Canvas* highlig
 
 } // namespace
 
-PanelPart::PanelPart(Kind kind, int index, QObject* parent)
-    : QObject(parent), kind_(kind), index_(index) {}
+PanelPart::PanelPart(int index, QObject* parent) : QObject(parent), index_(index) {}
+
+Announcement::Announcement(QObject* parent) : QObject(parent) {}
+
+void Announcement::show(const QString& text) {
+    // A notification already on show is taken away first, so that the same
+    // text twice is heard twice.
+    if (shown_) {
+        shown_ = false;
+        QAccessibleEvent hidden(this, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hidden);
+    }
+    text_ = text;
+    shown_ = true;
+    QAccessibleEvent appeared(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&appeared);
+}
 
 PanelAccessibility::PanelAccessibility(frmMain& window)
     : QObject(window.centralWidget()), window_(window) {
     installAccessibleFactory();
-    for (int r = 0; r < pelmora::RegisterCount; ++r)
-        registers_[size_t(r)] = new PanelPart(PanelPart::Register, r, this);
-    listing_ = new PanelPart(PanelPart::Listing, -1, this);
+    buildFocusAreas();
     for (int row = 0; row < pelmora::ListingRows; ++row)
-        rows_[size_t(row)] = new PanelPart(PanelPart::ListingRow, row, listing_);
+        rows_[size_t(row)] = new PanelPart(row, listing_);
+    announcement_ = new Announcement(this);
     toldValue_.fill(-1);
 
     notice_.setSingleShot(true);
@@ -66,18 +80,40 @@ PanelAccessibility::PanelAccessibility(frmMain& window)
     openToTheKeyboard();
 }
 
+void PanelAccessibility::buildFocusAreas() {
+    // Each register's block of bullets, and the listing's rows, with room
+    // for the focus mark round them; neither reaches a key beside it.
+    for (int r = 0; r < pelmora::RegisterCount; ++r) {
+        const QRect bullets = window_.imgBullet(Places * r)->geometry() |
+                              window_.imgBullet(Places * r + Places - 1)->geometry();
+        auto* area =
+            new FocusArea(FocusArea::Register, r, bullets.adjusted(-2, -2, 2, 2), backdrop());
+        connect(area, &FocusArea::keyPressed, this,
+                [this, r](QKeyEvent* event) { registerKey(r, event); });
+        registers_[size_t(r)] = area;
+    }
+    listing_ = new FocusArea(
+        FocusArea::Listing, -1,
+        (window_.imgLine0(0)->geometry() | window_.imgLN1(pelmora::ListingRows - 1)->geometry())
+            .adjusted(-2, -2, 2, 2),
+        backdrop());
+}
+
 void PanelAccessibility::openToTheKeyboard() {
     frmMain& window = window_;
-    // Tab reaches the picture buttons after the program pane, in the order
-    // they were built: Run, Step, Reset, the scroll buttons, then each
-    // register's plus and minus. A click never takes the focus, so the
-    // pane keeps it for a mouse user.
-    for (Canvas* button : {window.btnRun1(), window.btnStep(), window.btnReset(),
-                           window.btnScrollUp(), window.btnScrollDown()})
-        button->setFocusPolicy(Qt::TabFocus);
-    for (int r = 0; r < pelmora::RegisterCount; ++r) {
-        window.btnInc1(r)->setFocusPolicy(Qt::TabFocus);
-        window.btnDec1(r)->setFocusPolicy(Qt::TabFocus);
+    // Tab reaches the panel after the program pane: Run, Step, Reset, each
+    // register followed by its plus and minus, the listing, then the
+    // listing's scroll buttons. A click never takes the focus, so the pane
+    // keeps it for a mouse user.
+    QList<QWidget*> order = {window.btnRun1(), window.btnStep(), window.btnReset()};
+    for (int r = 0; r < pelmora::RegisterCount; ++r)
+        order << registers_[size_t(r)] << window.btnInc1(r) << window.btnDec1(r);
+    order << listing_ << window.btnScrollUp() << window.btnScrollDown();
+    QWidget* previous = window.txtProg();
+    for (QWidget* key : order) {
+        key->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(previous, key);
+        previous = key;
     }
     window.txtProg()->setAccessibleName(QStringLiteral("Program"));
     window.txtProg()->verticalScrollBar()->setAccessibleName(QStringLiteral("Program scroll bar"));
@@ -148,14 +184,85 @@ QWidget* PanelAccessibility::backdrop() const {
 
 QList<QObject*> PanelAccessibility::panelChildren() const {
     QList<QObject*> children = {window_.txtProg(), window_.lblVersion()};
-    for (PanelPart* part : registers_)
+    for (FocusArea* part : registers_)
         children.append(part);
     children.append(listing_);
     for (Canvas* button : {window_.btnScrollUp(), window_.btnScrollDown(), window_.btnRun1(),
                            window_.btnStep(), window_.btnReset()})
         children.append(button);
     children.append(window_.Status());
+    children.append(announcement_);
     return children;
+}
+
+void PanelAccessibility::registerKey(int r, QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return;
+    const int value = registerValue(r);
+    // Up and Down are the plus and minus keys, with their sounds; the
+    // others jump as a click on a bullet does.
+    switch (event->key()) {
+    case Qt::Key_Up:
+        window_.btnInc1(r)->click();
+        break;
+    case Qt::Key_Down:
+        window_.btnDec1(r)->click();
+        break;
+    case Qt::Key_PageUp:
+        setByBullet(r, std::min(value + 5, pelmora::RegisterMax));
+        break;
+    case Qt::Key_PageDown:
+        setByBullet(r, std::max(value - 5, 0));
+        break;
+    case Qt::Key_Home:
+        setByBullet(r, 0);
+        break;
+    case Qt::Key_End:
+        setByBullet(r, pelmora::RegisterMax);
+        break;
+    default:
+        return;
+    }
+    event->accept();
+}
+
+void PanelAccessibility::setByBullet(int r, int value) {
+    const int held = registerValue(r);
+    if (value == held)
+        return;
+    // A click on the highest counted bullet empties the register.
+    const int place = value == 0 ? held - 1 : value - 1;
+    window_.imgBullet(Places * r + place)->click();
+}
+
+void PanelAccessibility::runStarted() {
+    announcement_->show(QStringLiteral("Running"));
+}
+
+void PanelAccessibility::faultFound() {
+    announcement_->show(window_.Status()->text());
+}
+
+void PanelAccessibility::stepTaken(int32_t line, int steps) {
+    const int row = selectedRow();
+    QString text = row >= 0 ? rowText(row) : QStringLiteral("line %1, empty").arg(line);
+    const Instruction& ins = window_.machine().pelmora.Program[size_t(line)];
+    if (ins.OpCode == opcode::INC || ins.OpCode == opcode::DEB)
+        text += QStringLiteral("; register %1 is %2")
+                    .arg(ins.Register)
+                    .arg(registerValue(ins.Register));
+    else if (ins.OpCode == opcode::END)
+        text += QStringLiteral("; stopped at END after %1 steps").arg(steps);
+    announcement_->show(text);
+}
+
+void PanelAccessibility::runHalted(int steps) {
+    announcement_->show(QStringLiteral("stopped at END after %1 steps").arg(steps));
+}
+
+void PanelAccessibility::keepFocusFrom(QWidget* key) {
+    if (key->hasFocus())
+        listing_->setFocus(Qt::OtherFocusReason);
 }
 
 int PanelAccessibility::registerValue(int r) const {
@@ -183,6 +290,13 @@ QString PanelAccessibility::rowText(int row) const {
         return line + QStringLiteral(", DEB") + reg + target + QStringLiteral(" or ") +
                shownNumber(w, {w.imgLN0(row), w.imgLN1(row)});
     return QStringLiteral("empty");
+}
+
+int PanelAccessibility::selectedRow() const {
+    for (int row = 0; row < pelmora::ListingRows; ++row)
+        if (rowSelected(row))
+            return row;
+    return -1;
 }
 
 bool PanelAccessibility::rowSelected(int row) const {
@@ -226,6 +340,8 @@ void PanelAccessibility::notify() {
     if (selectionMoved) {
         QAccessibleEvent event(listing_, QAccessible::SelectionWithin);
         QAccessible::updateAccessibility(&event);
+        if (const int row = selectedRow(); row >= 0 && listing_->hasFocus())
+            tellFocusedRow(row);
     }
     registerDirty_.reset();
     rowDirty_.reset();
@@ -261,11 +377,23 @@ bool PanelAccessibility::notifyRow(int row) {
     return true;
 }
 
+void PanelAccessibility::tellFocusedRow(int row) {
+    // The executing row is the listing's current item: a screen reader
+    // reads it out as it reads a list's new current item.
+    QAccessibleEvent event(listing_, QAccessible::Focus);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
 void installAccessibleFactory() {
     static const bool installed = [] {
         QAccessible::installFactory([](const QString& className, QObject* object) {
             if (className == QLatin1String("panel::PanelPart"))
-                return partInterface(static_cast<PanelPart*>(object));
+                return rowInterface(static_cast<PanelPart*>(object));
+            if (className == QLatin1String("panel::FocusArea"))
+                return areaInterface(static_cast<FocusArea*>(object));
+            if (className == QLatin1String("panel::Announcement"))
+                return announcementInterface(static_cast<Announcement*>(object));
             return widgetInterface(className, object);
         });
         return true;

@@ -59,7 +59,7 @@ void TestShell::menus() {
         captions << top->text();
     }
     QCOMPARE(names, (QStringList{"mnuFile", "mnuEdit", "mnuOptions", "mnuHelp"}));
-    QCOMPARE(captions, (QStringList{"File", "Edit", "Options", "Help"}));
+    QCOMPARE(captions, (QStringList{"&File", "&Edit", "&Options", "&Help"}));
     QVERIFY(item("mnuOptionsSound")->isChecked());
     QCOMPARE(item("mnuFileQuit")->menuRole(), QAction::QuitRole);
     // The window is the panel with the menu bar above it, fixed in size.
@@ -76,46 +76,46 @@ void TestShell::items_data() {
     const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | key); };
     QTest::newRow("New") << "mnuFile"
                          << "mnuFileNew"
-                         << "New" << ctrl(Qt::Key_N);
+                         << "&New" << ctrl(Qt::Key_N);
     QTest::newRow("Open") << "mnuFile"
                           << "mnuFileOpen"
-                          << "Open..." << ctrl(Qt::Key_O);
+                          << "&Open..." << ctrl(Qt::Key_O);
     QTest::newRow("Save") << "mnuFile"
                           << "mnuFileSave"
-                          << "Save" << ctrl(Qt::Key_S);
+                          << "&Save" << ctrl(Qt::Key_S);
     QTest::newRow("Save As") << "mnuFile"
                              << "mnuFileSaveAs"
-                             << "Save As..." << QKeySequence();
+                             << "Save &As..." << QKeySequence();
     QTest::newRow("Quit") << "mnuFile"
                           << "mnuFileQuit"
-                          << "Quit" << ctrl(Qt::Key_Q);
+                          << "&Quit" << ctrl(Qt::Key_Q);
     QTest::newRow("Cut") << "mnuEdit"
                          << "mnuEditCut"
-                         << "Cut" << ctrl(Qt::Key_X);
+                         << "Cu&t" << ctrl(Qt::Key_X);
     QTest::newRow("Copy") << "mnuEdit"
                           << "mnuEditCopy"
-                          << "Copy" << ctrl(Qt::Key_C);
+                          << "&Copy" << ctrl(Qt::Key_C);
     QTest::newRow("Paste") << "mnuEdit"
                            << "mnuEditPaste"
-                           << "Paste" << ctrl(Qt::Key_V);
+                           << "&Paste" << ctrl(Qt::Key_V);
     QTest::newRow("Select All") << "mnuEdit"
                                 << "mnuEditSelectAll"
-                                << "Select All" << ctrl(Qt::Key_A);
+                                << "Select &All" << ctrl(Qt::Key_A);
     QTest::newRow("Go to line") << "mnuEdit"
                                 << "mnuEditGotoline"
-                                << "Go to line..." << QKeySequence();
+                                << "&Go to line..." << QKeySequence();
     QTest::newRow("Sound") << "mnuOptions"
                            << "mnuOptionsSound"
-                           << "Sound Effects" << QKeySequence();
+                           << "&Sound Effects" << QKeySequence();
     QTest::newRow("Speed") << "mnuOptions"
                            << "mnuOptionsSpeed"
-                           << "Set Speed..." << QKeySequence();
+                           << "Set S&peed..." << QKeySequence();
     QTest::newRow("Contents") << "mnuHelp"
                               << "mnuHelpContents"
-                              << "Contents..." << ctrl(Qt::Key_F1);
+                              << "&Contents..." << ctrl(Qt::Key_F1);
     QTest::newRow("About") << "mnuHelp"
                            << "mnuHelpAbout"
-                           << "About..." << QKeySequence();
+                           << "&About..." << QKeySequence();
 }
 
 void TestShell::items() {
