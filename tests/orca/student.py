@@ -137,6 +137,11 @@ def work(speech):
     key("space")
     speech.wait_for("line 1, DEB register 0, go to 2 or 3; register 0 is 0", "the third step")
 
+    # The status bar, on Orca's request (Insert+KP_Enter twice).
+    speech.mark()
+    key("Insert+KP_Enter", "Insert+KP_Enter")
+    speech.wait_for("Step", "the status bar read")
+
     # The menus by their access keys.
     speech.mark()
     key("alt+f")
