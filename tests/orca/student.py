@@ -143,8 +143,15 @@ def work(speech):
     speech.wait_for("Step", "the status bar read")
 
     # The menus by their access keys.
+    # Alt goes down first and is heard before F: the bridge hands every key
+    # to Orca before the application gets it, and on a loaded machine two
+    # keys sent at once may reach the menu bar out of order.
     speech.mark()
-    key("alt+f")
+    subprocess.run(["xdotool", "keydown", "alt"], check=True)
+    speech.wait_for("left alt", "Alt held")
+    time.sleep(0.5)
+    key("f")
+    subprocess.run(["xdotool", "keyup", "alt"], check=True)
     speech.wait_for("New", "Alt+F")
     key("Escape", "Escape")
 
