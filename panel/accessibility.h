@@ -73,7 +73,6 @@ public:
     FocusArea* registerPart(int r) const { return registers_[size_t(r)]; }
     FocusArea* listingPart() const { return listing_; }
     PanelPart* rowPart(int row) const { return rows_[size_t(row)]; }
-    Announcement* announcement() const { return announcement_; }
     // The objects below the backdrop, in reading order; the bullets, the
     // listing's cells and the template canvases are not among them.
     QList<QObject*> panelChildren() const;

@@ -34,6 +34,7 @@ void frmMain::btnStep_Click() {
     const int32_t line = machine_.interpreter.pc;
     stepOnce();
     accessibility_->stepTaken(line, steps_);
+    // A step through END disables Step and leaves the machine at line 1.
     if (!btnStep_->isEnabled())
         steps_ = 0;
 }
