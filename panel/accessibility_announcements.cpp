@@ -23,8 +23,9 @@ void Announcement::show(const QString& text) {
     QAccessible::updateAccessibility(&appeared);
 }
 
+// The status line's own text, "Running", is what a run's start says.
 void PanelAccessibility::runStarted() {
-    announcement_->show(QStringLiteral("Running"));
+    announcement_->show(window_.Status()->text());
 }
 
 void PanelAccessibility::faultFound() {
@@ -33,19 +34,25 @@ void PanelAccessibility::faultFound() {
 
 void PanelAccessibility::stepTaken(int32_t line, int steps) {
     const int row = selectedRow();
-    QString text = row >= 0 ? rowText(row) : QStringLiteral("line %1, empty").arg(line);
+    const QString done = row >= 0 ? rowText(row) : tr("line %1, empty").arg(line);
     const Instruction& ins = window_.machine().pelmora.Program[size_t(line)];
     if (ins.OpCode == opcode::INC || ins.OpCode == opcode::DEB)
-        text += QStringLiteral("; register %1 is %2")
-                    .arg(ins.Register)
-                    .arg(registerValue(ins.Register));
+        announcement_->show(tr("%1; register %2 is %3")
+                                .arg(done)
+                                .arg(ins.Register)
+                                .arg(registerValue(ins.Register)));
     else if (ins.OpCode == opcode::END)
-        text += QStringLiteral("; stopped at END after %1 steps").arg(steps);
-    announcement_->show(text);
+        announcement_->show(tr("%1; %2").arg(done, halted(steps)));
+    else
+        announcement_->show(done);
 }
 
 void PanelAccessibility::runHalted(int steps) {
-    announcement_->show(QStringLiteral("stopped at END after %1 steps").arg(steps));
+    announcement_->show(halted(steps));
+}
+
+QString PanelAccessibility::halted(int steps) const {
+    return tr("stopped at END after %1 steps").arg(steps);
 }
 
 } // namespace panel
