@@ -4,10 +4,8 @@
 #include "frm_main.h"
 
 #include <QAccessible>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <algorithm>
 
 namespace panel {
@@ -45,17 +43,15 @@ bool showsEither(const Canvas* cell, const Canvas* normal, const Canvas* highlig
 
 } // namespace
 
-PanelPart::PanelPart(Kind kind, int index, QObject* parent)
-    : QObject(parent), kind_(kind), index_(index) {}
+PanelPart::PanelPart(int index, QObject* parent) : QObject(parent), index_(index) {}
 
 PanelAccessibility::PanelAccessibility(frmMain& window)
     : QObject(window.centralWidget()), window_(window) {
     installAccessibleFactory();
-    for (int r = 0; r < pelmora::RegisterCount; ++r)
-        registers_[size_t(r)] = new PanelPart(PanelPart::Register, r, this);
-    listing_ = new PanelPart(PanelPart::Listing, -1, this);
+    buildFocusAreas();
     for (int row = 0; row < pelmora::ListingRows; ++row)
-        rows_[size_t(row)] = new PanelPart(PanelPart::ListingRow, row, listing_);
+        rows_[size_t(row)] = new PanelPart(row, listing_);
+    announcement_ = new Announcement(this);
     toldValue_.fill(-1);
 
     notice_.setSingleShot(true);
@@ -64,24 +60,6 @@ PanelAccessibility::PanelAccessibility(frmMain& window)
     QAccessible::installActivationObserver(this);
     accessibilityActiveChanged(QAccessible::isActive());
     openToTheKeyboard();
-}
-
-void PanelAccessibility::openToTheKeyboard() {
-    frmMain& window = window_;
-    // Tab reaches the picture buttons after the program pane, in the order
-    // they were built: Run, Step, Reset, the scroll buttons, then each
-    // register's plus and minus. A click never takes the focus, so the
-    // pane keeps it for a mouse user.
-    for (Canvas* button : {window.btnRun1(), window.btnStep(), window.btnReset(),
-                           window.btnScrollUp(), window.btnScrollDown()})
-        button->setFocusPolicy(Qt::TabFocus);
-    for (int r = 0; r < pelmora::RegisterCount; ++r) {
-        window.btnInc1(r)->setFocusPolicy(Qt::TabFocus);
-        window.btnDec1(r)->setFocusPolicy(Qt::TabFocus);
-    }
-    window.txtProg()->setAccessibleName(QStringLiteral("Program"));
-    window.txtProg()->verticalScrollBar()->setAccessibleName(QStringLiteral("Program scroll bar"));
-    window.txtProg()->installEventFilter(this);
 }
 
 PanelAccessibility::~PanelAccessibility() {
@@ -106,32 +84,6 @@ void PanelAccessibility::pictureTaken(const Canvas& canvas) {
         notice_.start();
 }
 
-bool PanelAccessibility::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return QObject::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::ShiftModifier;
-    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    if (!tab || modifiers != Qt::ControlModifier)
-        return QObject::eventFilter(watched, event);
-    leavePane(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
-    return true;
-}
-
-void PanelAccessibility::leavePane(bool forward) {
-    QWidget* pane = window_.txtProg();
-    for (QWidget* w = pane;;) {
-        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
-        if (w == pane)
-            return;
-        if (w->window() == &window_ && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
-            w->isVisibleTo(&window_)) {
-            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    }
-}
-
 PanelAccessibility* PanelAccessibility::of(const QObject* object) {
     for (const QObject* o = object; o; o = o->parent()) {
         if (auto* found = qobject_cast<PanelAccessibility*>(const_cast<QObject*>(o)))
@@ -148,13 +100,14 @@ QWidget* PanelAccessibility::backdrop() const {
 
 QList<QObject*> PanelAccessibility::panelChildren() const {
     QList<QObject*> children = {window_.txtProg(), window_.lblVersion()};
-    for (PanelPart* part : registers_)
+    for (FocusArea* part : registers_)
         children.append(part);
     children.append(listing_);
     for (Canvas* button : {window_.btnScrollUp(), window_.btnScrollDown(), window_.btnRun1(),
                            window_.btnStep(), window_.btnReset()})
         children.append(button);
     children.append(window_.Status());
+    children.append(announcement_);
     return children;
 }
 
@@ -183,6 +136,13 @@ QString PanelAccessibility::rowText(int row) const {
         return line + QStringLiteral(", DEB") + reg + target + QStringLiteral(" or ") +
                shownNumber(w, {w.imgLN0(row), w.imgLN1(row)});
     return QStringLiteral("empty");
+}
+
+int PanelAccessibility::selectedRow() const {
+    for (int row = 0; row < pelmora::ListingRows; ++row)
+        if (rowSelected(row))
+            return row;
+    return -1;
 }
 
 bool PanelAccessibility::rowSelected(int row) const {
@@ -226,6 +186,8 @@ void PanelAccessibility::notify() {
     if (selectionMoved) {
         QAccessibleEvent event(listing_, QAccessible::SelectionWithin);
         QAccessible::updateAccessibility(&event);
+        if (const int row = selectedRow(); row >= 0 && listing_->hasFocus())
+            tellFocusedRow(row);
     }
     registerDirty_.reset();
     rowDirty_.reset();
@@ -261,11 +223,23 @@ bool PanelAccessibility::notifyRow(int row) {
     return true;
 }
 
+void PanelAccessibility::tellFocusedRow(int row) {
+    // The executing row is the listing's current item: a screen reader
+    // reads it out as it reads a list's new current item.
+    QAccessibleEvent event(listing_, QAccessible::Focus);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
 void installAccessibleFactory() {
     static const bool installed = [] {
         QAccessible::installFactory([](const QString& className, QObject* object) {
             if (className == QLatin1String("panel::PanelPart"))
-                return partInterface(static_cast<PanelPart*>(object));
+                return rowInterface(static_cast<PanelPart*>(object));
+            if (className == QLatin1String("panel::FocusArea"))
+                return areaInterface(static_cast<FocusArea*>(object));
+            if (className == QLatin1String("panel::Announcement"))
+                return announcementInterface(static_cast<Announcement*>(object));
             return widgetInterface(className, object);
         });
         return true;

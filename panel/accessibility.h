@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "focus_area.h"
 #include "state.h"
 
 #include <QAccessible>
@@ -9,27 +10,44 @@
 #include <QTimer>
 #include <array>
 #include <bitset>
+#include <cstdint>
+
+class QKeyEvent;
 
 namespace panel {
 
 class frmMain;
 
-// A part of the machine panel that assistive technologies see as one object
-// although no single canvas shows it: a register (its fifteen bullets), the
-// listing, or one of the listing's rows (its eight cells).
+// One row of the listing (its eight cells), an object of its own for
+// assistive technologies although no single canvas shows it.
 class PanelPart : public QObject {
     Q_OBJECT
 
 public:
-    enum Kind { Register, Listing, ListingRow };
-    PanelPart(Kind kind, int index, QObject* parent);
+    PanelPart(int index, QObject* parent);
 
-    Kind kind() const { return kind_; }
     int index() const { return index_; }
 
 private:
-    Kind kind_;
     int index_;
+};
+
+// What the panel has to say that no control shows at the moment it happens:
+// a fault, the start and end of a run, what a step did. Screen readers read
+// it out as it appears, as they read a desktop notification.
+class Announcement : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Announcement(QObject* parent);
+
+    QString text() const { return text_; }
+    bool shown() const { return shown_; }
+    void show(const QString& text);
+
+private:
+    QString text_;
+    bool shown_ = false;
 };
 
 // Makes the main window's machine panel readable and workable by screen
@@ -52,12 +70,23 @@ public:
 
     frmMain& window() const { return window_; }
     QWidget* backdrop() const;
-    PanelPart* registerPart(int r) const { return registers_[size_t(r)]; }
-    PanelPart* listingPart() const { return listing_; }
+    FocusArea* registerPart(int r) const { return registers_[size_t(r)]; }
+    FocusArea* listingPart() const { return listing_; }
     PanelPart* rowPart(int row) const { return rows_[size_t(row)]; }
     // The objects below the backdrop, in reading order; the bullets, the
     // listing's cells and the template canvases are not among them.
     QList<QObject*> panelChildren() const;
+
+    // What the run and the faults say to a screen reader's user: the start
+    // of a run, a fault found while loading (the status line's text), what
+    // one press of Step did, and the halt with the steps taken since line 1.
+    void runStarted();
+    void faultFound();
+    void stepTaken(int32_t line, int steps);
+    void runHalted(int steps);
+    // Keeps the keyboard's focus off a key that is about to be disabled,
+    // where another Space would press the next key in the Tab order.
+    void keepFocusFrom(QWidget* key);
 
     int registerValue(int r) const;
     void setRegisterValue(int r, int value);
@@ -85,12 +114,21 @@ private:
     bool notifyRow(int row);
     QRect screenRect(const QList<const QWidget*>& widgets) const;
     void openToTheKeyboard();
+    void buildFocusAreas();
+    void registerKey(int r, QKeyEvent* event);
+    // Sets register r as a click on one of its bullets does.
+    void setByBullet(int r, int value);
+    QString halted(int steps) const;
+    // The selected row, -1 when none.
+    int selectedRow() const;
+    void tellFocusedRow(int row);
     // Ctrl+Tab leaves the program pane, where Tab types a tab.
     void leavePane(bool forward);
 
     frmMain& window_;
-    std::array<PanelPart*, pelmora::RegisterCount> registers_{};
-    PanelPart* listing_ = nullptr;
+    std::array<FocusArea*, pelmora::RegisterCount> registers_{};
+    FocusArea* listing_ = nullptr;
+    Announcement* announcement_ = nullptr;
     std::array<PanelPart*, pelmora::ListingRows> rows_{};
 
     // Changes are told once the pictures have settled: a redraw changes many

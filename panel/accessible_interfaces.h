@@ -7,11 +7,15 @@ class QObject;
 
 namespace panel {
 
+class Announcement;
+class FocusArea;
 class PanelPart;
 
 // The accessible interfaces of the machine panel, made on request of Qt's
 // accessibility framework; nullptr leaves an object to Qt's own.
 QAccessibleInterface* widgetInterface(const QString& className, QObject* object);
-QAccessibleInterface* partInterface(PanelPart* part);
+QAccessibleInterface* rowInterface(PanelPart* row);
+QAccessibleInterface* areaInterface(FocusArea* area);
+QAccessibleInterface* announcementInterface(Announcement* announcement);
 
 } // namespace panel

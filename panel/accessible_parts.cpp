@@ -3,17 +3,19 @@
 #include "frm_main.h"
 
 #include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QLabel>
 #include <QWindow>
 
 namespace panel {
 
 namespace {
 
-// What the register, listing and row objects share: they sit on the panel
-// and are shown while the window is.
+// What the listing's rows and the announcement share: objects of the panel
+// without a widget of their own, shown while the window is.
 class PartAccessible : public QAccessibleObject {
 public:
-    explicit PartAccessible(PanelPart* part) : QAccessibleObject(part) {}
+    explicit PartAccessible(QObject* part) : QAccessibleObject(part) {}
 
     bool isValid() const override { return QAccessibleObject::isValid() && panel(); }
     QWindow* window() const override {
@@ -28,17 +30,31 @@ public:
     }
 
 protected:
-    PanelPart* part() const { return static_cast<PanelPart*>(object()); }
+    PanelAccessibility* panel() const { return PanelAccessibility::of(object()); }
+};
+
+// A register or the listing: a place of the panel that takes the keyboard's
+// focus (see FocusArea), read as the whole part it stands for.
+class AreaAccessible : public QAccessibleWidget {
+public:
+    AreaAccessible(FocusArea* area, QAccessible::Role role) : QAccessibleWidget(area, role) {}
+
+    bool isValid() const override { return QAccessibleWidget::isValid() && panel(); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(panel()->backdrop());
+    }
+
+protected:
+    int index() const { return static_cast<FocusArea*>(widget())->index(); }
     PanelAccessibility* panel() const { return PanelAccessibility::of(object()); }
 };
 
 // A register: its value, 0 to 15, and its plus and minus buttons. Setting
 // the value works as a click on the bullet of that value does.
-class RegisterAccessible : public PartAccessible, public QAccessibleValueInterface {
+class RegisterAccessible : public AreaAccessible, public QAccessibleValueInterface {
 public:
-    using PartAccessible::PartAccessible;
+    explicit RegisterAccessible(FocusArea* area) : AreaAccessible(area, QAccessible::SpinBox) {}
 
-    QAccessible::Role role() const override { return QAccessible::SpinBox; }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return QStringLiteral("Register ") + QString::number(r());
@@ -47,9 +63,6 @@ public:
         return {};
     }
     QRect rect() const override { return panel()->registerRect(r()); }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(panel()->backdrop());
-    }
     int childCount() const override { return 2; }
     QAccessibleInterface* child(int index) const override {
         const frmMain& w = panel()->window();
@@ -70,7 +83,7 @@ public:
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
-        return PartAccessible::interface_cast(t);
+        return AreaAccessible::interface_cast(t);
     }
 
     QVariant currentValue() const override { return panel()->registerValue(r()); }
@@ -82,23 +95,19 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
 private:
-    int r() const { return part()->index(); }
+    int r() const { return index(); }
 };
 
 // The listing: a table of twelve rows in one column; the row of the line
 // being executed is the selected one.
-class ListingAccessible : public PartAccessible, public QAccessibleTableInterface {
+class ListingAccessible : public AreaAccessible, public QAccessibleTableInterface {
 public:
-    using PartAccessible::PartAccessible;
+    explicit ListingAccessible(FocusArea* area) : AreaAccessible(area, QAccessible::Table) {}
 
-    QAccessible::Role role() const override { return QAccessible::Table; }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? QStringLiteral("Program listing") : QString();
     }
     QRect rect() const override { return panel()->listingRect(); }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(panel()->backdrop());
-    }
     int childCount() const override { return pelmora::ListingRows; }
     QAccessibleInterface* child(int index) const override { return cellAt(index, 0); }
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -108,7 +117,7 @@ public:
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TableInterface)
             return static_cast<QAccessibleTableInterface*>(this);
-        return PartAccessible::interface_cast(t);
+        return AreaAccessible::interface_cast(t);
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }
@@ -158,12 +167,20 @@ public:
 
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? panel()->rowText(row()) : QString();
+        if (t == QAccessible::Name)
+            return panel()->rowText(row());
+        if (t == QAccessible::Description && panel()->rowSelected(row()))
+            return QStringLiteral("executing");
+        return {};
     }
+    // The executing row is the listing's current one: it has the focus
+    // while the listing has.
     QAccessible::State state() const override {
         QAccessible::State s = PartAccessible::state();
         s.selected = panel()->rowSelected(row());
         s.readOnly = true;
+        s.focusable = true;
+        s.focused = s.selected && panel()->listingPart()->hasFocus();
         return s;
     }
     QRect rect() const override { return panel()->rowRect(row()); }
@@ -189,21 +206,50 @@ public:
     }
 
 private:
-    int row() const { return part()->index(); }
+    int row() const { return static_cast<PanelPart*>(object())->index(); }
+};
+
+// What the panel announces: a notification, present while it is on show.
+class AnnouncementAccessible : public PartAccessible {
+public:
+    explicit AnnouncementAccessible(Announcement* announcement) : PartAccessible(announcement) {}
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? announcement()->text() : QString();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = PartAccessible::state();
+        s.invisible = s.invisible || !announcement()->shown();
+        s.readOnly = true;
+        return s;
+    }
+    QRect rect() const override { return {}; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(panel()->backdrop());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+private:
+    Announcement* announcement() const { return static_cast<Announcement*>(object()); }
 };
 
 } // namespace
 
-QAccessibleInterface* partInterface(PanelPart* part) {
-    switch (part->kind()) {
-    case PanelPart::Register:
-        return new RegisterAccessible(part);
-    case PanelPart::Listing:
-        return new ListingAccessible(part);
-    case PanelPart::ListingRow:
-        return new RowAccessible(part);
-    }
-    return nullptr;
+QAccessibleInterface* rowInterface(PanelPart* row) {
+    return new RowAccessible(row);
+}
+
+QAccessibleInterface* areaInterface(FocusArea* area) {
+    if (area->kind() == FocusArea::Register)
+        return new RegisterAccessible(area);
+    return new ListingAccessible(area);
+}
+
+QAccessibleInterface* announcementInterface(Announcement* announcement) {
+    return new AnnouncementAccessible(announcement);
 }
 
 } // namespace panel

@@ -81,17 +81,21 @@ private:
     QString name_;
 };
 
-// A label of the panel: the version label reads "Version 1.4", the status
-// line its text. It is made when the label sends its first event, before
-// the label has its name, so it asks which label it is each time.
+// A label of the panel: the version label reads "Version 1.4"; the status
+// line is the window's status bar, which screen readers read out on request.
+// It is made when the label sends its first event, before the label has its
+// name, so it asks which label it is each time.
 class LabelAccessible : public QAccessibleWidget {
 public:
     explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
+    QAccessible::Role role() const override {
+        return isStatus() ? QAccessible::StatusBar : QAccessible::StaticText;
+    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return (isVersion() ? QStringLiteral("Version ") : QString()) + label()->text();
-        if (t == QAccessible::Description && label()->objectName() == QLatin1String("Status"))
+        if (t == QAccessible::Description && isStatus())
             return QStringLiteral("Status line");
         return QAccessibleWidget::text(t);
     }
@@ -104,6 +108,7 @@ public:
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
     bool isVersion() const { return label()->objectName() == QLatin1String("lblVersion"); }
+    bool isStatus() const { return label()->objectName() == QLatin1String("Status"); }
 };
 
 QString buttonName(const Canvas& button) {

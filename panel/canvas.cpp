@@ -6,6 +6,11 @@
 
 namespace panel {
 
+void drawFocusMark(const QWidget& widget, QPainter& painter) {
+    painter.setPen(QPen(widget.palette().color(QPalette::Highlight), 1, Qt::DotLine));
+    painter.drawRect(widget.rect().adjusted(0, 0, -1, -1));
+}
+
 Canvas::Canvas(const QString& name, int index, QWidget* parent) : QWidget(parent), index_(index) {
     setObjectName(name);
 }
@@ -42,10 +47,8 @@ void Canvas::paintEvent(QPaintEvent*) {
     // sharp block instead of a blur.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawPixmap(QRect(QPoint(0, 0), picture_.size()), picture_);
-    if (focusMark_) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (focusMark_)
+        drawFocusMark(*this, painter);
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {

@@ -3,9 +3,14 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QPainter;
+
 namespace panel {
 
 class Canvas;
+
+// The dotted mark round a part of the panel that has the keyboard's focus.
+void drawFocusMark(const QWidget& widget, QPainter& painter);
 
 // Told when a canvas shows another template's picture.
 class PictureWatcher {

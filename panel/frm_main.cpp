@@ -47,7 +47,7 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QMenuBar* menu,
         setWindowIcon(QIcon(icon));
     setMenuBar(menu);
     buildPanel();
-    new PanelAccessibility(*this);
+    accessibility_ = new PanelAccessibility(*this);
     // The window is the panel plus the menu bar, and never changes size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

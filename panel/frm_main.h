@@ -20,6 +20,8 @@ class QPlainTextEdit;
 
 namespace panel {
 
+class PanelAccessibility;
+
 // The application's one document window: the machine panel on the left, the
 // program pane on the right, the status line below. It owns the machine and
 // shows it to the core through the Display interface.
@@ -142,6 +144,8 @@ public:
     void btnStep_Click();
     void btnReset_click();
     void Timer2_Action();
+    // One step of the machine, counted.
+    void stepOnce();
 
     // The rest of what the core needs from the window.
     void setRunTimerPeriod(int32_t ms) override;
@@ -243,6 +247,10 @@ private:
     bool btnScrollUpDown_ = false;
     bool btnScrollDownDown_ = false;
     bool centred_ = false;
+    PanelAccessibility* accessibility_ = nullptr;
+    // Steps executed since the machine last stood at line 1 by a Reset, a
+    // halt or the start; a screen reader's user hears it at the halt.
+    int steps_ = 0;
 
     std::unique_ptr<documents::FileDialogs> fileDialogs_ =
         std::make_unique<documents::QtFileDialogs>();

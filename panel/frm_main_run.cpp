@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "frm_main.h"
 #include "frm_speed.h"
 #include "interpreter.h"
@@ -17,6 +18,7 @@ void frmMain::btnRun1_MouseDown() {
         machine_.interpreter.running = true;
         machine_.interpreter.last_line = -1;
         setRunTimerPeriod(machine_.pelmora.pel_interval);
+        accessibility_->runStarted();
     } else {
         btnReset_click();
     }
@@ -29,7 +31,12 @@ void frmMain::btnStep_Click() {
     setRunTimerPeriod(0);
     machine_.interpreter.running = false;
     setStatus(QStringLiteral("Step"));
-    interpreter::Step_Program(machine_, *this);
+    const int32_t line = machine_.interpreter.pc;
+    stepOnce();
+    accessibility_->stepTaken(line, steps_);
+    // A step through END disables Step and leaves the machine at line 1.
+    if (!btnStep_->isEnabled())
+        steps_ = 0;
 }
 
 void frmMain::btnReset_click() {
@@ -38,17 +45,29 @@ void frmMain::btnReset_click() {
     setStatus(QString());
     machine_.interpreter.pc = 1;
     machine_.interpreter.last_line = -1;
+    steps_ = 0;
     if (pelmora::loadProgram(machine_, *this)) {
         setStepEnabled(true);
         drawReloadedProgram();
     } else {
         setStepEnabled(false);
+        accessibility_->faultFound();
     }
 }
 
 void frmMain::Timer2_Action() {
-    if (machine_.interpreter.running)
-        interpreter::Step_Program(machine_, *this);
+    if (!machine_.interpreter.running)
+        return;
+    stepOnce();
+    if (!machine_.interpreter.running) {
+        accessibility_->runHalted(steps_);
+        steps_ = 0;
+    }
+}
+
+void frmMain::stepOnce() {
+    ++steps_;
+    interpreter::Step_Program(machine_, *this);
 }
 
 void frmMain::_mnuOptionsSpeed_Action() {
@@ -68,6 +87,8 @@ void frmMain::setRunTimerPeriod(int32_t ms) {
 }
 
 void frmMain::setStepEnabled(bool enabled) {
+    if (!enabled)
+        accessibility_->keepFocusFrom(btnStep_);
     btnStep_->setEnabled(enabled);
 }
 

@@ -1,9 +1,12 @@
+#include "accessibility.h"
 #include "panel_fixture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QMenuBar>
 #include <QSignalSpy>
+
+Q_DECLARE_METATYPE(std::vector<int32_t>)
 
 // What a screen reader finds in the main window, and what it can do there;
 // and the keyboard path through the panel's picture buttons.
@@ -27,6 +30,13 @@ private slots:
     void changesAreTold();
     void tabReachesTheKeysAfterThePane();
     void spaceAndReturnPress();
+    void registerKeys_data();
+    void registerKeys();
+    void registerKeysWhileRunning();
+    void announcements_data();
+    void announcements();
+    void stepAtTheEndKeepsTheFocusHarmless();
+    void focusMarkOnlyForTheKeyboard_data();
     void focusMarkOnlyForTheKeyboard();
 
 private:
@@ -36,6 +46,8 @@ private:
         return named(QStringLiteral("Program listing"), QAccessible::Table);
     }
     void load(const QString& text);
+    void showActive();
+    QString announced();
 
     std::unique_ptr<Panel> p;
 };
@@ -68,6 +80,21 @@ QString snapshot(Panel& p) {
     parts << QString::number(p.m().interpreter.pc) << w.Status()->text()
           << QString::number(p.m().pelmora.Deviation) << QString::number(p.sound->played.size());
     return parts.join(',');
+}
+
+// The places of the panel that take the focus for a register or the listing.
+panel::FocusArea* registerArea(panel::frmMain& w, int r) {
+    for (panel::FocusArea* area : w.centralWidget()->findChildren<panel::FocusArea*>())
+        if (area->kind() == panel::FocusArea::Register && area->index() == r)
+            return area;
+    return nullptr;
+}
+
+panel::FocusArea* listingArea(panel::frmMain& w) {
+    for (panel::FocusArea* area : w.centralWidget()->findChildren<panel::FocusArea*>())
+        if (area->kind() == panel::FocusArea::Listing)
+            return area;
+    return nullptr;
 }
 
 } // namespace
@@ -133,7 +160,8 @@ void TestAccessibility::panelObjects() {
         expected << QStringLiteral("  empty:%1").arg(QAccessible::Cell);
     for (const char* button : {"Scroll listing up", "Scroll listing down", "Run", "Step", "Reset"})
         expected << QStringLiteral("%1:%2").arg(button).arg(QAccessible::Button);
-    expected << QStringLiteral(":%1").arg(QAccessible::StaticText); // the empty status line
+    expected << QStringLiteral(":%1").arg(QAccessible::StatusBar)     // the empty status line
+             << QStringLiteral(":%1").arg(QAccessible::Notification); // nothing announced yet
     QCOMPARE(seen, expected);
 
     QAccessibleTableInterface* table = listing()->tableInterface();
@@ -170,7 +198,8 @@ void TestAccessibility::everyObjectIsNamedOrAContainer() {
         const bool container = iface->role() == QAccessible::Client ||
                                iface->role() == QAccessible::MenuBar ||
                                iface->role() == QAccessible::Separator;
-        QVERIFY2(container || unseen || !iface->text(QAccessible::Name).isEmpty(),
+        QVERIFY2(container || unseen || iface->state().invisible ||
+                     !iface->text(QAccessible::Name).isEmpty(),
                  qPrintable(QString::number(iface->role())));
         for (int i = 0; i < iface->childCount(); ++i)
             open.push_back(iface->child(i));
@@ -340,6 +369,11 @@ void TestAccessibility::changesAreTold() {
     told.clear();
     load(QStringLiteral("1 DEB 2 2 2\n2 END"));
     QTRY_VERIFY(wasTold(QAccessible::NameChanged, row0));
+    // What the panel announces appears as a notification does.
+    told.clear();
+    p->w().btnRun1_MouseDown();
+    QVERIFY(wasTold(QAccessible::ObjectShow, QAccessible::queryAccessibleInterface(
+                                                 p->w().findChild<panel::Announcement*>())));
 }
 
 void TestAccessibility::tabReachesTheKeysAfterThePane() {
@@ -363,10 +397,10 @@ void TestAccessibility::tabReachesTheKeysAfterThePane() {
     QCOMPARE(QApplication::focusWidget(), w.txtProg());
     QTest::keyClick(w.txtProg(), Qt::Key_Tab, Qt::ControlModifier);
 
-    QList<QWidget*> expected = {w.btnRun1(), w.btnStep(), w.btnReset(), w.btnScrollUp(),
-                                w.btnScrollDown()};
+    QList<QWidget*> expected = {w.btnRun1(), w.btnStep(), w.btnReset()};
     for (int r = 0; r < 10; ++r)
-        expected << w.btnInc1(r) << w.btnDec1(r);
+        expected << registerArea(w, r) << w.btnInc1(r) << w.btnDec1(r);
+    expected << listingArea(w) << w.btnScrollUp() << w.btnScrollDown();
     for (QWidget* widget : expected) {
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus);
@@ -375,7 +409,7 @@ void TestAccessibility::tabReachesTheKeysAfterThePane() {
     }
     QCOMPARE(QApplication::focusWidget(), w.txtProg());
     QTest::keyClick(w.txtProg(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), w.btnDec1(9));
+    QCOMPARE(QApplication::focusWidget(), w.btnScrollDown());
 }
 
 void TestAccessibility::spaceAndReturnPress() {
@@ -404,33 +438,216 @@ void TestAccessibility::spaceAndReturnPress() {
     QVERIFY(w.btnRunDown());
 }
 
-void TestAccessibility::focusMarkOnlyForTheKeyboard() {
+void TestAccessibility::showActive() {
     panel::frmMain& w = p->w();
     w.show();
     w.activateWindow(); // an X server without a window manager activates nothing
     QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+QString TestAccessibility::announced() {
+    const auto* announcement = p->w().findChild<panel::Announcement*>();
+    return announcement && announcement->shown() ? announcement->text() : QString();
+}
+
+void TestAccessibility::registerKeys_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<std::vector<int32_t>>("sounds");
+
+    QTest::newRow("Up") << 4 << int(Qt::Key_Up) << 5 << std::vector<int32_t>{0};
+    QTest::newRow("Up at 15") << 15 << int(Qt::Key_Up) << 15 << std::vector<int32_t>{};
+    QTest::newRow("Down") << 4 << int(Qt::Key_Down) << 3 << std::vector<int32_t>{1};
+    QTest::newRow("Down at 0") << 0 << int(Qt::Key_Down) << 0 << std::vector<int32_t>{2};
+    QTest::newRow("Page Up") << 4 << int(Qt::Key_PageUp) << 9 << std::vector<int32_t>{};
+    QTest::newRow("Page Up near 15") << 12 << int(Qt::Key_PageUp) << 15 << std::vector<int32_t>{};
+    QTest::newRow("Page Up at 15") << 15 << int(Qt::Key_PageUp) << 15 << std::vector<int32_t>{};
+    QTest::newRow("Page Down") << 9 << int(Qt::Key_PageDown) << 4 << std::vector<int32_t>{};
+    QTest::newRow("Page Down near 0") << 3 << int(Qt::Key_PageDown) << 0 << std::vector<int32_t>{};
+    QTest::newRow("Page Down at 0") << 0 << int(Qt::Key_PageDown) << 0 << std::vector<int32_t>{};
+    QTest::newRow("Home") << 7 << int(Qt::Key_Home) << 0 << std::vector<int32_t>{};
+    QTest::newRow("Home at 0") << 0 << int(Qt::Key_Home) << 0 << std::vector<int32_t>{};
+    QTest::newRow("End") << 7 << int(Qt::Key_End) << 15 << std::vector<int32_t>{};
+    QTest::newRow("End at 15") << 15 << int(Qt::Key_End) << 15 << std::vector<int32_t>{};
+    QTest::newRow("a letter") << 7 << int(Qt::Key_A) << 7 << std::vector<int32_t>{};
+}
+
+// A register with the focus changes as its plus and minus keys and its
+// bullets do, with their sounds and pictures.
+void TestAccessibility::registerKeys() {
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, value);
+    QFETCH(std::vector<int32_t>, sounds);
+    showActive();
+    panel::frmMain& w = p->w();
+    p->m().pelmora.Register[3] = start;
+    w.DrawRegister(3);
+    panel::FocusArea* reg = registerArea(w, 3);
+    reg->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(reg, Qt::Key(key));
+    QCOMPARE(p->m().pelmora.Register[3], value);
+    QCOMPARE(p->sound->played, sounds);
+    for (int k = 0; k < 15; ++k)
+        QVERIFY(shows(w.imgBullet(45 + k), k < value ? w.imgBlt_on() : w.imgBlt_off()));
+    if (key == Qt::Key_Up)
+        QVERIFY(w.btnIncDown(3));
+    if (key == Qt::Key_Down)
+        QVERIFY(w.btnDecDown(3));
+    for (int r = 0; r < 10; ++r)
+        if (r != 3)
+            QCOMPARE(p->m().pelmora.Register[r], r);
+    QCOMPARE(QApplication::focusWidget(), reg);
+    const QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(reg);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Register 3"));
+    QCOMPARE(iface->text(QAccessible::Value), QString::number(value));
+    QVERIFY(iface->state().focused);
+}
+
+// A run finds the register as the keys left it.
+void TestAccessibility::registerKeysWhileRunning() {
+    showActive();
+    panel::frmMain& w = p->w();
+    p->type(QStringLiteral("1 INC 2 2\n2 DEB 0 3 4\n3 INC 1 2\n4 END"));
+    p->press(w.btnRun1());
+    w.Timer2_Action();
+    registerArea(w, 0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(registerArea(w, 0), Qt::Key_Up);
+    QTest::keyClick(registerArea(w, 0), Qt::Key_Up);
+    QVERIFY(p->m().interpreter.running);
+    for (int step = 0; step < 10; ++step)
+        w.Timer2_Action();
+    QCOMPARE(p->m().pelmora.Register[1], 1 + 2);
+    QVERIFY(!p->m().interpreter.running);
+}
+
+void TestAccessibility::announcements_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("said");
+
+    const QString addition = QStringLiteral("1 DEB 0 2 3\n2 INC 1 1\n3 END");
+    QTest::newRow("a fault") << "1 FOO 0" << QStringList{"Run"}
+                             << "(Line 1) Error: Invalid Operation";
+    QTest::newRow("a fault on Reset")
+        << "1 INC 0 2 3" << QStringList{"Reset"} << "(Line 1) Error: Too Many Arguments";
+    QTest::newRow("no program") << "" << QStringList{"Run"} << "Error: Empty Program";
+    QTest::newRow("running") << addition << QStringList{"Run"} << "Running";
+    QTest::newRow("the run's end")
+        << "1 INC 0 2\n2 INC 0 3\n3 END" << QStringList{"Run", "tick", "tick", "tick", "tick"}
+        << "stopped at END after 3 steps";
+    QTest::newRow("a step") << "1 DEB 1 2 3\n2 INC 5 1\n3 END" << QStringList{"Reset", "Step"}
+                            << "line 1, DEB register 1, go to 2 or 3; register 1 is 0";
+    QTest::newRow("a step on an empty register")
+        << "1 DEB 0 2 3\n2 INC 5 1\n3 END" << QStringList{"Reset", "Step"}
+        << "line 1, DEB register 0, go to 2 or 3; register 0 is 0";
+    QTest::newRow("a step to a two-digit line")
+        << "1 INC 5 12\n12 END" << QStringList{"Reset", "Step"}
+        << "line 1, INC register 5, go to 12; register 5 is 6";
+    QTest::newRow("a step onto END") << addition << QStringList{"Reset", "Step", "Step"}
+                                     << "line 3, END; stopped at END after 2 steps";
+    QTest::newRow("steps after a stopped run") << addition << QStringList{"Run", "Step", "Step"}
+                                               << "line 3, END; stopped at END after 2 steps";
+    QTest::newRow("a step on a missing line")
+        << "2 END" << QStringList{"Reset", "Step"} << "line 1, empty";
+}
+
+void TestAccessibility::announcements() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, said);
+    panel::frmMain& w = p->w();
+    p->type(text);
+    QCOMPARE(announced(), QString());
+    for (const QString& key : keys) {
+        if (key == QLatin1String("tick"))
+            w.Timer2_Action();
+        else
+            named(key)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QCOMPARE(announced(), said);
+    if (said.startsWith("line 3, END"))
+        QCOMPARE(w.Status()->text(), QString());
+}
+
+// Step disables itself at END; the focus goes to the listing, where a second
+// Space presses nothing, rather than on to Reset.
+void TestAccessibility::stepAtTheEndKeepsTheFocusHarmless() {
+    showActive();
+    panel::frmMain& w = p->w();
+    load(QStringLiteral("1 INC 0 2\n2 END"));
+    w.btnStep()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.btnStep(), Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), w.btnStep());
+    QTest::keyClick(w.btnStep(), Qt::Key_Space);
+    QVERIFY(!w.btnStep()->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), listingArea(w));
+    const QString before = snapshot(*p);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(snapshot(*p), before);
+    // The executing row is the listing's focused one, and says so.
+    QAccessibleInterface* row = listing()->child(1);
+    QVERIFY(row->state().focused);
+    QCOMPARE(row->text(QAccessible::Description), QStringLiteral("executing"));
+    QVERIFY(!listing()->child(0)->state().focused);
+
+    // Reached by the mouse, Step's end leaves the focus where it was.
+    load(QStringLiteral("1 END"));
     w.txtProg()->setFocus();
+    p->press(w.btnStep());
+    QCOMPARE(QApplication::focusWidget(), w.txtProg());
+}
+
+void TestAccessibility::focusMarkOnlyForTheKeyboard_data() {
+    QTest::addColumn<QString>("part");
+    QTest::newRow("a plus key") << "plus";
+    QTest::newRow("a register") << "register";
+    QTest::newRow("the listing") << "listing";
+}
+
+void TestAccessibility::focusMarkOnlyForTheKeyboard() {
+    QFETCH(QString, part);
+    showActive();
+    panel::frmMain& w = p->w();
+    w.txtProg()->setFocus();
+    QWidget* focused = part == "plus"       ? static_cast<QWidget*>(w.btnInc1(2))
+                       : part == "register" ? static_cast<QWidget*>(registerArea(w, 2))
+                                            : static_cast<QWidget*>(listingArea(w));
     // The machine panel, left of the pane (whose caret blinks).
     const auto panelPicture = [&w] {
         return w.centralWidget()->grab(QRect(0, 0, w.txtProg()->x(), 435)).toImage();
     };
+    p->type(QStringLiteral("1 INC 2 2\n2 END"));
+    w.btnReset_click();
     const QImage before = panelPicture();
 
     // A mouse user's clicks leave the focus in the pane and draw nothing new.
     p->press(w.btnInc1(2));
     w.Timer1_Action();
     w.btnDec_Click(2);
+    p->press(w.imgBullet(30 + 4));
+    p->press(w.imgBullet(30 + 1));
+    QCOMPARE(p->m().pelmora.Register[2], 2);
     QCOMPARE(QApplication::focusWidget(), w.txtProg());
     QCOMPARE(panelPicture(), before);
 
-    w.btnInc1(2)->setFocus(Qt::TabFocusReason);
+    focused->setFocus(Qt::TabFocusReason);
     const QImage marked = panelPicture();
     QVERIFY(marked != before);
-    const QRect button = w.btnInc1(2)->geometry();
+    const QRect area = focused->geometry();
     for (int y = 0; y < marked.height(); ++y)
         for (int x = 0; x < marked.width(); ++x)
             if (marked.pixel(x, y) != before.pixel(x, y))
-                QVERIFY2(button.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                QVERIFY2(area.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    // The mark lies round the part, over no key and no other register.
+    for (const QWidget* key : w.centralWidget()->findChildren<panel::Canvas*>())
+        if (key->isVisible() && key->objectName().startsWith("btn") && key != focused)
+            QVERIFY2(!area.intersects(key->geometry()), qPrintable(key->objectName()));
+    for (const QWidget* other : w.centralWidget()->findChildren<panel::FocusArea*>())
+        if (other != focused)
+            QVERIFY(!area.intersects(other->geometry()));
     w.txtProg()->setFocus(Qt::MouseFocusReason);
     QCOMPARE(panelPicture(), before);
 }

@@ -8,8 +8,11 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
 // The application shell: the menu bar, the dispatch of its items, the About
 // box and the help notice.
@@ -25,6 +28,9 @@ private slots:
     void items_data();
     void items();
     void editSeparator();
+    void accessKeys();
+    void accessKeysShownOnlyForTheKeyboard();
+    void f10OpensTheFirstMenu();
     void windowHandlerRunsOnce();
     void windowHandlerRunsWithoutActiveWindow();
     void aboutBox();
@@ -59,7 +65,7 @@ void TestShell::menus() {
         captions << top->text();
     }
     QCOMPARE(names, (QStringList{"mnuFile", "mnuEdit", "mnuOptions", "mnuHelp"}));
-    QCOMPARE(captions, (QStringList{"File", "Edit", "Options", "Help"}));
+    QCOMPARE(captions, (QStringList{"&File", "&Edit", "&Options", "&Help"}));
     QVERIFY(item("mnuOptionsSound")->isChecked());
     QCOMPARE(item("mnuFileQuit")->menuRole(), QAction::QuitRole);
     // The window is the panel with the menu bar above it, fixed in size.
@@ -76,46 +82,46 @@ void TestShell::items_data() {
     const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | key); };
     QTest::newRow("New") << "mnuFile"
                          << "mnuFileNew"
-                         << "New" << ctrl(Qt::Key_N);
+                         << "&New" << ctrl(Qt::Key_N);
     QTest::newRow("Open") << "mnuFile"
                           << "mnuFileOpen"
-                          << "Open..." << ctrl(Qt::Key_O);
+                          << "&Open..." << ctrl(Qt::Key_O);
     QTest::newRow("Save") << "mnuFile"
                           << "mnuFileSave"
-                          << "Save" << ctrl(Qt::Key_S);
+                          << "&Save" << ctrl(Qt::Key_S);
     QTest::newRow("Save As") << "mnuFile"
                              << "mnuFileSaveAs"
-                             << "Save As..." << QKeySequence();
+                             << "Save &As..." << QKeySequence();
     QTest::newRow("Quit") << "mnuFile"
                           << "mnuFileQuit"
-                          << "Quit" << ctrl(Qt::Key_Q);
+                          << "&Quit" << ctrl(Qt::Key_Q);
     QTest::newRow("Cut") << "mnuEdit"
                          << "mnuEditCut"
-                         << "Cut" << ctrl(Qt::Key_X);
+                         << "Cu&t" << ctrl(Qt::Key_X);
     QTest::newRow("Copy") << "mnuEdit"
                           << "mnuEditCopy"
-                          << "Copy" << ctrl(Qt::Key_C);
+                          << "&Copy" << ctrl(Qt::Key_C);
     QTest::newRow("Paste") << "mnuEdit"
                            << "mnuEditPaste"
-                           << "Paste" << ctrl(Qt::Key_V);
+                           << "&Paste" << ctrl(Qt::Key_V);
     QTest::newRow("Select All") << "mnuEdit"
                                 << "mnuEditSelectAll"
-                                << "Select All" << ctrl(Qt::Key_A);
+                                << "Select &All" << ctrl(Qt::Key_A);
     QTest::newRow("Go to line") << "mnuEdit"
                                 << "mnuEditGotoline"
-                                << "Go to line..." << QKeySequence();
+                                << "&Go to line..." << QKeySequence();
     QTest::newRow("Sound") << "mnuOptions"
                            << "mnuOptionsSound"
-                           << "Sound Effects" << QKeySequence();
+                           << "&Sound Effects" << QKeySequence();
     QTest::newRow("Speed") << "mnuOptions"
                            << "mnuOptionsSpeed"
-                           << "Set Speed..." << QKeySequence();
+                           << "Set S&peed..." << QKeySequence();
     QTest::newRow("Contents") << "mnuHelp"
                               << "mnuHelpContents"
-                              << "Contents..." << ctrl(Qt::Key_F1);
+                              << "&Contents..." << ctrl(Qt::Key_F1);
     QTest::newRow("About") << "mnuHelp"
                            << "mnuHelpAbout"
-                           << "About..." << QKeySequence();
+                           << "&About..." << QKeySequence();
 }
 
 void TestShell::items() {
@@ -139,6 +145,57 @@ void TestShell::editSeparator() {
     QVERIFY(edit[4]->isSeparator());
     QCOMPARE(edit[4]->objectName(), QStringLiteral("UntitledMenu0"));
     QCOMPARE(edit[5]->objectName(), QStringLiteral("mnuEditGotoline"));
+}
+
+// Every menu and item has an access key of its own within its menu.
+void TestShell::accessKeys() {
+    const auto keys = [](const QList<QAction*>& actions) {
+        QStringList seen;
+        for (const QAction* action : actions)
+            if (!action->isSeparator())
+                seen << QKeySequence::mnemonic(action->text()).toString();
+        return seen;
+    };
+    const QStringList bar = keys(app().menu()->actions());
+    QCOMPARE(bar, (QStringList{"Alt+F", "Alt+E", "Alt+O", "Alt+H"}));
+    for (const QAction* top : app().menu()->actions()) {
+        const QStringList items = keys(top->menu()->actions());
+        QVERIFY2(!items.contains(QString()), qPrintable(items.join(',')));
+        QCOMPARE(QSet<QString>(items.begin(), items.end()).size(), items.size());
+        // Read out without the mark.
+        QVERIFY(!top->menu()->windowTitle().contains('&'));
+    }
+}
+
+// A mouse user sees the menu bar as it always was; the underlines appear
+// while Alt is held, and go with the next click.
+void TestShell::accessKeysShownOnlyForTheKeyboard() {
+    QMenuBar* bar = app().menu();
+    const auto underlined = [bar] {
+        return bar->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, bar) != 0;
+    };
+    const QImage plain = bar->grab().toImage();
+    QVERIFY(!underlined());
+    QTest::keyPress(window->txtProg(), Qt::Key_Alt, Qt::AltModifier);
+    QVERIFY(underlined());
+    QVERIFY(bar->grab().toImage() != plain);
+    QTest::keyRelease(window->txtProg(), Qt::Key_Alt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::mouseClick(window->txtProg()->viewport(), Qt::LeftButton);
+    window->txtProg()->setFocus();
+    QVERIFY(!underlined());
+    QCOMPARE(bar->grab().toImage(), plain);
+}
+
+void TestShell::f10OpensTheFirstMenu() {
+    QMenu* file = app().menu()->findChild<QMenu*>("mnuFile");
+    QTest::keyClick(window.get(), Qt::Key_F10);
+    QTRY_VERIFY(file->isVisible());
+    QVERIFY(app().menu()->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, file));
+    file->close();
+    QTRY_VERIFY(!file->isVisible());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
 void TestShell::windowHandlerRunsOnce() {

@@ -84,7 +84,7 @@ def value(window, name):
 
 def status_line(window):
     for node in walk(window):
-        if node.getRoleName() == "label" and node.description == "Status line":
+        if node.getRoleName() == "status bar" and node.description == "Status line":
             return node
     fail("no status line")
 

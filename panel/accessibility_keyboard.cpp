@@ -1,0 +1,129 @@
+#include "accessibility.h"
+#include "frm_main.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <algorithm>
+
+// The panel by keyboard alone: the Tab order, the registers' keys, and the
+// ways out of the program pane and off a key that is being disabled.
+
+namespace panel {
+
+namespace {
+constexpr int Places = pelmora::RegisterMax;
+}
+
+void PanelAccessibility::buildFocusAreas() {
+    // Each register's block of bullets, and the listing's rows, with room
+    // for the focus mark round them; neither reaches a key beside it.
+    for (int r = 0; r < pelmora::RegisterCount; ++r) {
+        const QRect bullets = window_.imgBullet(Places * r)->geometry() |
+                              window_.imgBullet(Places * r + Places - 1)->geometry();
+        auto* area =
+            new FocusArea(FocusArea::Register, r, bullets.adjusted(-2, -2, 2, 2), backdrop());
+        connect(area, &FocusArea::keyPressed, this,
+                [this, r](QKeyEvent* event) { registerKey(r, event); });
+        registers_[size_t(r)] = area;
+    }
+    listing_ = new FocusArea(
+        FocusArea::Listing, -1,
+        (window_.imgLine0(0)->geometry() | window_.imgLN1(pelmora::ListingRows - 1)->geometry())
+            .adjusted(-2, -2, 2, 2),
+        backdrop());
+}
+
+void PanelAccessibility::openToTheKeyboard() {
+    frmMain& window = window_;
+    // Tab reaches the panel after the program pane: Run, Step, Reset, each
+    // register followed by its plus and minus, the listing, then the
+    // listing's scroll buttons. A click never takes the focus, so the pane
+    // keeps it for a mouse user.
+    QList<QWidget*> order = {window.btnRun1(), window.btnStep(), window.btnReset()};
+    for (int r = 0; r < pelmora::RegisterCount; ++r)
+        order << registers_[size_t(r)] << window.btnInc1(r) << window.btnDec1(r);
+    order << listing_ << window.btnScrollUp() << window.btnScrollDown();
+    QWidget* previous = window.txtProg();
+    for (QWidget* key : order) {
+        key->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(previous, key);
+        previous = key;
+    }
+    window.txtProg()->setAccessibleName(QStringLiteral("Program"));
+    window.txtProg()->verticalScrollBar()->setAccessibleName(QStringLiteral("Program scroll bar"));
+    window.txtProg()->installEventFilter(this);
+}
+
+bool PanelAccessibility::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::ShiftModifier;
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (!tab || modifiers != Qt::ControlModifier)
+        return QObject::eventFilter(watched, event);
+    leavePane(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+    return true;
+}
+
+void PanelAccessibility::leavePane(bool forward) {
+    QWidget* pane = window_.txtProg();
+    for (QWidget* w = pane;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == pane)
+            return;
+        if (w->window() == &window_ && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(&window_)) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+void PanelAccessibility::registerKey(int r, QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return;
+    const int value = registerValue(r);
+    // Up and Down are the plus and minus keys, with their sounds; the
+    // others jump as a click on a bullet does.
+    switch (event->key()) {
+    case Qt::Key_Up:
+        window_.btnInc1(r)->click();
+        break;
+    case Qt::Key_Down:
+        window_.btnDec1(r)->click();
+        break;
+    case Qt::Key_PageUp:
+        setByBullet(r, std::min(value + 5, pelmora::RegisterMax));
+        break;
+    case Qt::Key_PageDown:
+        setByBullet(r, std::max(value - 5, 0));
+        break;
+    case Qt::Key_Home:
+        setByBullet(r, 0);
+        break;
+    case Qt::Key_End:
+        setByBullet(r, pelmora::RegisterMax);
+        break;
+    default:
+        return;
+    }
+    event->accept();
+}
+
+void PanelAccessibility::setByBullet(int r, int value) {
+    const int held = registerValue(r);
+    if (value == held)
+        return;
+    // A click on the highest counted bullet empties the register.
+    const int place = value == 0 ? held - 1 : value - 1;
+    window_.imgBullet(Places * r + place)->click();
+}
+
+void PanelAccessibility::keepFocusFrom(QWidget* key) {
+    if (key->hasFocus())
+        listing_->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace panel
