@@ -1,9 +1,12 @@
 #include "submission_folder.h"
 
+#include "file_names.h"
+
 #include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QStringList>
+#include <dirent.h>
+#include <memory>
+#include <sys/stat.h>
 
 namespace grading {
 
@@ -13,24 +16,47 @@ constexpr qsizetype ShownNames = 10;
 
 // "a.txt, notes/b.pdf" or "a.txt, ... and 3 more".
 QString names(const QStringList& all) {
-    QString text = all.mid(0, ShownNames).join(QStringLiteral(", "));
+    QStringList shown;
+    for (const QString& name : all.mid(0, ShownNames))
+        shown << pelmora::shownFileName(name);
+    QString text = shown.join(QStringLiteral(", "));
     if (all.size() > ShownNames)
         text += QStringLiteral(" and %1 more").arg(all.size() - ShownNames);
     return text;
 }
 
+// Every file below root, by the names' bytes so that a name that is not
+// UTF-8 still opens, sorted into programs and others; relative is the path
+// below root, empty for root itself.
+void collect(const QString& root, const QString& relative, QStringList& programs,
+             QStringList& others) {
+    const QString path = relative.isEmpty() ? root : root + u'/' + relative;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(pelmora::fileNameBytes(path).constData()),
+                                                  closedir);
+    if (!dir)
+        return;
+    while (const dirent* e = readdir(dir.get())) {
+        const QByteArray bytes(e->d_name);
+        if (bytes == "." || bytes == "..")
+            continue;
+        const QString name = pelmora::fileNameFromBytes(bytes);
+        const QString below = relative.isEmpty() ? name : relative + u'/' + name;
+        struct stat info {};
+        if (lstat(pelmora::fileNameBytes(root + u'/' + below).constData(), &info) != 0)
+            continue;
+        if (S_ISDIR(info.st_mode))
+            collect(root, below, programs, others);
+        else
+            (bytes.toLower().endsWith(".plm") ? programs : others) << below;
+    }
+}
+
 } // namespace
 
 FolderProgram programInFolder(const QString& folder) {
-    const QDir dir(QFileInfo(folder).absoluteFilePath());
     QStringList programs;
     QStringList others;
-    QDirIterator it(dir.path(), QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        (path.endsWith(QStringLiteral(".plm")) ? programs : others) << dir.relativeFilePath(path);
-    }
+    collect(folder, QString(), programs, others);
     programs.sort();
     others.sort();
     if (programs.size() == 1)

@@ -1,5 +1,6 @@
 #include "checker.h"
 #include "exercise_reader.h"
+#include "file_names.h"
 #include "program_file.h"
 #include "program_source.h"
 #include "reports.h"
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -534,36 +536,46 @@ void TestChecker::gradescopeKeys() {
 }
 
 void TestChecker::programInFolder_data() {
-    QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArrayList>("files");
+    QTest::addColumn<QByteArray>("program");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("one, below") << QStringList{"notes.txt", "src/a.plm"}
-                                << QStringLiteral("src/a.plm") << QString();
-    QTest::newRow("hidden") << QStringList{".a.plm"} << QStringLiteral(".a.plm") << QString();
-    QTest::newRow("empty") << QStringList{} << QString()
+    QTest::newRow("one, below") << QByteArrayList{"notes.txt", "src/a.plm"}
+                                << QByteArray("src/a.plm") << QString();
+    QTest::newRow("hidden") << QByteArrayList{".a.plm"} << QByteArray(".a.plm") << QString();
+    QTest::newRow("capitals") << QByteArrayList{"b/C.PLM"} << QByteArray("b/C.PLM") << QString();
+    QTest::newRow("not UTF-8") << QByteArrayList{"Jos\xE9.plm"} << QByteArray("Jos\xE9.plm")
+                               << QString();
+    QTest::newRow("empty") << QByteArrayList{} << QByteArray()
                            << QStringLiteral("The submission is empty: no .plm file was found.");
-    QTest::newRow("none") << QStringList{"a.txt", "b/c.PLM"} << QString()
+    QTest::newRow("none") << QByteArrayList{"a.txt", "b/c.pl", "Jos\xE9.txt"} << QByteArray()
                           << QStringLiteral("No .plm file was found in the submission, which "
-                                            "holds: a.txt, b/c.PLM. Submit one program, a .plm "
-                                            "file.");
-    QTest::newRow("several") << QStringList{"b.plm", "a.plm"} << QString()
+                                            "holds: Jos\\xE9.txt, a.txt, b/c.pl. Submit one "
+                                            "program, a .plm file.");
+    QTest::newRow("several") << QByteArrayList{"b.plm", "a.plm"} << QByteArray()
                              << QStringLiteral("The submission holds 2 .plm files: a.plm, b.plm. "
                                                "Submit exactly one program.");
 }
 
 void TestChecker::programInFolder() {
-    QFETCH(QStringList, files);
-    QFETCH(QString, program);
+    QFETCH(QByteArrayList, files);
+    QFETCH(QByteArray, program);
     QFETCH(QString, problem);
-    const QString folder = QString::fromLatin1(QTest::currentDataTag());
-    QDir(dir_.path()).mkpath(folder);
-    for (const QString& f : files) {
-        QDir(dir_.path()).mkpath(QFileInfo(folder + u'/' + f).path());
-        write(folder + u'/' + f, "1 END\n");
+    const QString folder = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    QDir().mkpath(folder);
+    for (const QByteArray& f : files) {
+        const QString name = folder + u'/' + pelmora::fileNameFromBytes(f);
+        QDir().mkpath(QFileInfo(name).path());
+        const int fd = ::open(pelmora::fileNameBytes(name).constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
     }
-    const grading::FolderProgram found = grading::programInFolder(dir_.filePath(folder));
-    QCOMPARE(found.file, program.isEmpty() ? QString() : dir_.filePath(folder + u'/' + program));
+    const grading::FolderProgram found = grading::programInFolder(folder);
+    QCOMPARE(found.file,
+             program.isEmpty() ? QString() : folder + u'/' + pelmora::fileNameFromBytes(program));
     QCOMPARE(found.problem, problem);
+    // QTemporaryDir cannot remove a name that is not UTF-8.
+    for (const QByteArray& f : files)
+        ::unlink(pelmora::fileNameBytes(folder + u'/' + pelmora::fileNameFromBytes(f)).constData());
 }
 
 QTEST_GUILESS_MAIN(TestChecker)
