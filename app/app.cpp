@@ -9,7 +9,8 @@
 #include <QMenu>
 #include <QMessageBox>
 
-App::App(int& argc, char** argv) : QApplication(argc, argv), menu_(new Menu) {}
+App::App(int& argc, char** argv, const QLocale& language)
+    : QApplication(argc, argv), translators_(language), menu_(new Menu) {}
 
 // A menu bar no window took is a top-level widget of its own.
 App::~App() {
@@ -55,8 +56,8 @@ void App::_mnuHelpAbout_Action() {
 
 void App::_mnuHelpContents_Action() {
     QMessageBox::information(activeWindow(), Title,
-                             QStringLiteral("Help is not yet available. We apologize for the "
-                                            "inconvenience"));
+                             tr("Help is not yet available. We apologize for the "
+                                "inconvenience"));
 }
 
 void App::_mnuFileNew_Action() {

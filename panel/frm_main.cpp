@@ -39,7 +39,7 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QMenuBar* menu,
     if (!mainWindow)
         mainWindow = this;
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Pelmora - Untitled"));
+    setWindowTitle(documents::untitledTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     const QPixmap icon = pictures_.PLMicon();

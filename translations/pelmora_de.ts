@@ -1,0 +1,286 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>App</name>
+    <message>
+        <source>Help is not yet available. We apologize for the inconvenience</source>
+        <translation>Eine Hilfe gibt es noch nicht. Wir bitten um Entschuldigung</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>Untitled</source>
+        <comment>the name of a document never saved</comment>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2.</source>
+        <translation>„%1“ konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB, too large for a program</source>
+        <translation>größer als %1 MB und damit zu groß für ein Programm</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2.</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Editing</name>
+    <message>
+        <source>Line out of range</source>
+        <translation>Diese Zeile gibt es nicht</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Line Number Expected</source>
+        <translation>Zeilennummer erwartet</translation>
+    </message>
+    <message>
+        <source>Invalid Operation</source>
+        <translation>Unbekannter Befehl</translation>
+    </message>
+    <message>
+        <source>Valid Register Expected</source>
+        <translation>Register 0 bis 9 erwartet</translation>
+    </message>
+    <message>
+        <source>Invalid Argument</source>
+        <translation>Ungültige Angabe</translation>
+    </message>
+    <message>
+        <source>Too Many Arguments</source>
+        <translation>Zu viele Angaben</translation>
+    </message>
+    <message>
+        <source>Empty Program</source>
+        <translation>Das Programm ist leer</translation>
+    </message>
+    <message>
+        <source>Duplicate Line</source>
+        <translation>Zeilennummer doppelt vergeben</translation>
+    </message>
+    <message>
+        <source>(Line %1) Error: %2</source>
+        <translation>(Zeile %1) Fehler: %2</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Go to line...</source>
+        <translation>Gehe zu Zeile...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>Set Speed...</source>
+        <translation>Geschwindigkeit...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents...</source>
+        <translation>Inhalt...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über Pelmora...</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Pelmora programs (%1)</source>
+        <translation>Pelmora-Programme (%1)</translation>
+    </message>
+    <message>
+        <source>Text files (%1 %2)</source>
+        <translation>Textdateien (%1 %2)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>documents::frmGoToLine</name>
+    <message>
+        <source>Go To Line</source>
+        <translation>Gehe zu Zeile</translation>
+    </message>
+    <message>
+        <source>Enter Line Number:</source>
+        <translation>Zeilennummer:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;ruch</translation>
+    </message>
+</context>
+<context>
+    <name>documents::frmSaveChanges</name>
+    <message>
+        <source>Save changes before closing?</source>
+        <translation>Vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>The Pelmora developers</source>
+        <translation>Das Pelmora-Team</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Programmer:</source>
+        <translation>Programm:</translation>
+    </message>
+    <message>
+        <source>A teaching tool of the Pelmora project</source>
+        <translation>Ein Lehrmittel des Pelmora-Projekts</translation>
+    </message>
+    <message>
+        <source>This program is provided as is, without warranty of any kind.</source>
+        <translation>Dieses Programm wird so, wie es ist, ohne jede Gewährleistung bereitgestellt.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmMain</name>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Einzelschritt</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmSpeed</name>
+    <message>
+        <source>Delay when playing:</source>
+        <translation>Pause je Schritt:</translation>
+    </message>
+    <message>
+        <source>/ 1000 sec</source>
+        <translation>/ 1000 s</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;ruch</translation>
+    </message>
+    <message>
+        <source>Set Sepped</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+</context>
+</TS>

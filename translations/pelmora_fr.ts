@@ -1,0 +1,286 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>App</name>
+    <message>
+        <source>Help is not yet available. We apologize for the inconvenience</source>
+        <translation>L’aide n’est pas encore disponible. Veuillez nous en excuser</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>Untitled</source>
+        <comment>the name of a document never saved</comment>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB, too large for a program</source>
+        <translation>plus de %1 Mo, trop grand pour un programme</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Editing</name>
+    <message>
+        <source>Line out of range</source>
+        <translation>Cette ligne n’existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Line Number Expected</source>
+        <translation>Numéro de ligne attendu</translation>
+    </message>
+    <message>
+        <source>Invalid Operation</source>
+        <translation>Instruction inconnue</translation>
+    </message>
+    <message>
+        <source>Valid Register Expected</source>
+        <translation>Registre de 0 à 9 attendu</translation>
+    </message>
+    <message>
+        <source>Invalid Argument</source>
+        <translation>Argument non valable</translation>
+    </message>
+    <message>
+        <source>Too Many Arguments</source>
+        <translation>Trop d’arguments</translation>
+    </message>
+    <message>
+        <source>Empty Program</source>
+        <translation>Le programme est vide</translation>
+    </message>
+    <message>
+        <source>Duplicate Line</source>
+        <translation>Numéro de ligne déjà utilisé</translation>
+    </message>
+    <message>
+        <source>(Line %1) Error: %2</source>
+        <translation>(Ligne %1) Erreur&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Go to line...</source>
+        <translation>Aller à la ligne...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Effets sonores</translation>
+    </message>
+    <message>
+        <source>Set Speed...</source>
+        <translation>Vitesse...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Contents...</source>
+        <translation>Sommaire...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Pelmora programs (%1)</source>
+        <translation>Programmes Pelmora (%1)</translation>
+    </message>
+    <message>
+        <source>Text files (%1 %2)</source>
+        <translation>Fichiers texte (%1 %2)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+</context>
+<context>
+    <name>documents::frmGoToLine</name>
+    <message>
+        <source>Go To Line</source>
+        <translation>Aller à la ligne</translation>
+    </message>
+    <message>
+        <source>Enter Line Number:</source>
+        <translation>Numéro de ligne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>documents::frmSaveChanges</name>
+    <message>
+        <source>Save changes before closing?</source>
+        <translation>Enregistrer avant de fermer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Oui</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>The Pelmora developers</source>
+        <translation>L’équipe Pelmora</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Auteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Programmer:</source>
+        <translation>Code&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A teaching tool of the Pelmora project</source>
+        <translation>Un outil pédagogique du projet Pelmora</translation>
+    </message>
+    <message>
+        <source>This program is provided as is, without warranty of any kind.</source>
+        <translation>Ce programme est fourni tel quel, sans aucune garantie.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmMain</name>
+    <message>
+        <source>Running</source>
+        <translation>En marche</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas à pas</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmSpeed</name>
+    <message>
+        <source>Delay when playing:</source>
+        <translation>Pause entre les pas&#xa0;:</translation>
+    </message>
+    <message>
+        <source>/ 1000 sec</source>
+        <translation>/ 1000 s</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Set Sepped</source>
+        <translation>Vitesse</translation>
+    </message>
+</context>
+</TS>
