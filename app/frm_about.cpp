@@ -1,6 +1,7 @@
 #include "frm_about.h"
 
 #include "app.h"
+#include "application_icon.h"
 #include "layout_font.h"
 
 #include <QFrame>
@@ -8,6 +9,15 @@
 #include <QPushButton>
 
 namespace {
+
+// The picture at the screen's own pixels: on a scaled screen the same
+// drawing from the icon theme at that many pixels, where the 32-pixel
+// picture blown up would be soft.
+QPixmap atPixelRatio(const QPixmap& picture, qreal ratio) {
+    if (picture.isNull() || ratio <= 1)
+        return picture;
+    return panel::applicationIcon().pixmap(picture.deviceIndependentSize().toSize(), ratio);
+}
 
 QString developers() {
     return frmAbout::tr("The Pelmora developers");
@@ -30,7 +40,7 @@ frmAbout::frmAbout(const App& app, const QPixmap& icon, QWidget* parent)
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(15, 15, 32, 32);
-    picIcon->setPixmap(icon);
+    picIcon->setPixmap(atPixelRatio(icon, devicePixelRatioF()));
 
     lblTitle_ = label(QStringLiteral("lblTitle"), QStringLiteral("Application Title"),
                       {65, 15, 242, 30}, 12);

@@ -1,6 +1,7 @@
 #include "frm_main.h"
 
 #include "accessibility.h"
+#include "application_icon.h"
 #include "menu_binding.h"
 #include "resource_folders.h"
 #include "sound_loader.h"
@@ -42,9 +43,7 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QMenuBar* menu,
     setWindowTitle(documents::untitledTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    const QPixmap icon = pictures_.PLMicon();
-    if (!icon.isNull())
-        setWindowIcon(QIcon(icon));
+    setWindowIcon(applicationIcon());
     setMenuBar(menu);
     buildPanel();
     accessibility_ = new PanelAccessibility(*this);
