@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Programmer:</source>
-        <translation>Programm:</translation>
+        <translation>Umsetzung:</translation>
     </message>
     <message>
         <source>A teaching tool of the Pelmora project</source>

@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Programmer:</source>
-        <translation>Code&#xa0;:</translation>
+        <translation>Réalisation&#xa0;:</translation>
     </message>
     <message>
         <source>A teaching tool of the Pelmora project</source>
