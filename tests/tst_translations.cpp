@@ -49,7 +49,7 @@ namespace {
 // Texts that a language writes as English does; every other one must differ.
 const std::map<QString, QStringList> SameAsEnglish = {
     {QStringLiteral("de"), {"Pelmora", "OK", "&OK", "Version 1.4"}},
-    {QStringLiteral("fr"), {"Pelmora", "OK", "&OK", "Options", "Version 1.4"}},
+    {QStringLiteral("fr"), {"Pelmora", "OK", "&OK", "&Options", "Version 1.4"}},
     {QStringLiteral("es"), {"Pelmora"}},
 };
 
@@ -269,7 +269,7 @@ void TestTranslations::englishAsWritten() {
     Panel p;
     QCOMPARE(p.w().windowTitle(), QStringLiteral("Pelmora - Untitled"));
     QCOMPARE(p.w().menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"))->title(),
-             QStringLiteral("Options"));
+             QStringLiteral("&Options"));
     for (const int32_t code : {12, 14, 15, 16, 17, 18, 19})
         for (const auto stage : {pelmora::FaultStage::Parse, pelmora::FaultStage::Verify})
             QCOMPARE(panel::translatedFault({code, 4}, stage),

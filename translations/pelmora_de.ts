@@ -81,76 +81,76 @@
 <context>
     <name>Menu</name>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Neu</translation>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
-        <source>Open...</source>
-        <translation>Öffnen...</translation>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>Save As...</source>
-        <translation>Speichern unter...</translation>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>Cut</source>
-        <translation>Ausschneiden</translation>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>Alles auswählen</translation>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <source>Go to line...</source>
-        <translation>Gehe zu Zeile...</translation>
+        <source>&amp;Go to line...</source>
+        <translation>&amp;Gehe zu Zeile...</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <source>Sound Effects</source>
-        <translation>Klänge</translation>
+        <source>&amp;Sound Effects</source>
+        <translation>&amp;Klänge</translation>
     </message>
     <message>
-        <source>Set Speed...</source>
-        <translation>Geschwindigkeit...</translation>
+        <source>Set S&amp;peed...</source>
+        <translation>&amp;Geschwindigkeit...</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Contents...</source>
-        <translation>Inhalt...</translation>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Inhalt...</translation>
     </message>
     <message>
-        <source>About...</source>
-        <translation>Über Pelmora...</translation>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber Pelmora...</translation>
     </message>
 </context>
 <context>
@@ -247,6 +247,25 @@
     <message>
         <source>Version %1.%2</source>
         <translation>Version %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>panel::PanelAccessibility</name>
+    <message>
+        <source>line %1, empty</source>
+        <translation>Zeile %1, leer</translation>
+    </message>
+    <message>
+        <source>%1; register %2 is %3</source>
+        <translation>%1; Register %2 ist %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>stopped at END after %1 steps</source>
+        <translation>bei END nach %1 Schritten angehalten</translation>
     </message>
 </context>
 <context>

@@ -81,76 +81,76 @@
 <context>
     <name>Menu</name>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Nuevo</translation>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <source>Open...</source>
-        <translation>Abrir...</translation>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
-        <source>Save As...</source>
-        <translation>Guardar como...</translation>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Salir</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
-        <source>Cut</source>
-        <translation>Cortar</translation>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Pegar</translation>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>Seleccionar todo</translation>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
-        <source>Go to line...</source>
-        <translation>Ir a la línea...</translation>
+        <source>&amp;Go to line...</source>
+        <translation>&amp;Ir a la línea...</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
-        <source>Sound Effects</source>
-        <translation>Efectos de sonido</translation>
+        <source>&amp;Sound Effects</source>
+        <translation>&amp;Efectos de sonido</translation>
     </message>
     <message>
-        <source>Set Speed...</source>
-        <translation>Velocidad...</translation>
+        <source>Set S&amp;peed...</source>
+        <translation>&amp;Velocidad...</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>Contents...</source>
-        <translation>Contenido...</translation>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Contenido...</translation>
     </message>
     <message>
-        <source>About...</source>
-        <translation>Acerca de...</translation>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
     </message>
 </context>
 <context>
@@ -247,6 +247,25 @@
     <message>
         <source>Version %1.%2</source>
         <translation>Versión %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>panel::PanelAccessibility</name>
+    <message>
+        <source>line %1, empty</source>
+        <translation>línea %1, vacía</translation>
+    </message>
+    <message>
+        <source>%1; register %2 is %3</source>
+        <translation>%1; el registro %2 vale %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>stopped at END after %1 steps</source>
+        <translation>detenido en END tras %1 pasos</translation>
     </message>
 </context>
 <context>

@@ -81,76 +81,76 @@
 <context>
     <name>Menu</name>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Nouveau</translation>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <source>Open...</source>
-        <translation>Ouvrir...</translation>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Save As...</source>
-        <translation>Enregistrer sous...</translation>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Édition</translation>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
-        <source>Cut</source>
-        <translation>Couper</translation>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>Tout sélectionner</translation>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
-        <source>Go to line...</source>
-        <translation>Aller à la ligne...</translation>
+        <source>&amp;Go to line...</source>
+        <translation>&amp;Aller à la ligne...</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
     </message>
     <message>
-        <source>Sound Effects</source>
-        <translation>Effets sonores</translation>
+        <source>&amp;Sound Effects</source>
+        <translation>&amp;Effets sonores</translation>
     </message>
     <message>
-        <source>Set Speed...</source>
-        <translation>Vitesse...</translation>
+        <source>Set S&amp;peed...</source>
+        <translation>&amp;Vitesse...</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>Contents...</source>
-        <translation>Sommaire...</translation>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Sommaire...</translation>
     </message>
     <message>
-        <source>About...</source>
-        <translation>À propos...</translation>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
     </message>
 </context>
 <context>
@@ -247,6 +247,25 @@
     <message>
         <source>Version %1.%2</source>
         <translation>Version %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>panel::PanelAccessibility</name>
+    <message>
+        <source>line %1, empty</source>
+        <translation>ligne %1, vide</translation>
+    </message>
+    <message>
+        <source>%1; register %2 is %3</source>
+        <translation>%1&#xa0;; le registre %2 vaut %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>stopped at END after %1 steps</source>
+        <translation>arrêté sur END après %1 pas</translation>
     </message>
 </context>
 <context>
