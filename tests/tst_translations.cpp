@@ -9,6 +9,7 @@
 #include "translators.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,6 +36,8 @@ private slots:
     void messages();
     void faults_data() { addLanguages(); }
     void faults();
+    void spokenTexts_data() { addLanguages(); }
+    void spokenTexts();
     void qtOwnTexts_data() { addLanguages(); }
     void qtOwnTexts();
     void englishAsWritten_data();
@@ -240,6 +243,26 @@ void TestTranslations::faults() {
                      qPrintable(shown));
             checkRoom(*p.w().Status());
         }
+}
+
+// What a screen reader says of the panel speaks the same language.
+void TestTranslations::spokenTexts() {
+    QFETCH(QString, language);
+    const auto spoken = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    std::vector<QString> english;
+    {
+        Panel p;
+        english = {spoken(p.w().btnRun1()), spoken(p.w().btnInc1(3)), spoken(p.w().txtProg())};
+    }
+    const Translators translators{QLocale(language)};
+    Panel p;
+    const std::vector<QString> translated = {spoken(p.w().btnRun1()), spoken(p.w().btnInc1(3)),
+                                             spoken(p.w().txtProg())};
+    for (size_t i = 0; i < english.size(); ++i)
+        QVERIFY2(translated[i] != english[i], qPrintable(english[i]));
+    QVERIFY(translated[1].contains(u'3'));
 }
 
 void TestTranslations::qtOwnTexts() {

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>Register %1</source>
+        <translation>Register %1</translation>
+    </message>
+    <message>
+        <source>Program listing</source>
+        <translation>Programmliste</translation>
+    </message>
+    <message>
+        <source>executing</source>
+        <translation>wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Scroll listing up</source>
+        <translation>Liste nach oben rollen</translation>
+    </message>
+    <message>
+        <source>Scroll listing down</source>
+        <translation>Liste nach unten rollen</translation>
+    </message>
+    <message>
+        <source>Increase register %1</source>
+        <translation>Register %1 erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease register %1</source>
+        <translation>Register %1 verringern</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>Help is not yet available. We apologize for the inconvenience</source>
@@ -266,6 +317,30 @@
     <message>
         <source>stopped at END after %1 steps</source>
         <translation>bei END nach %1 Schritten angehalten</translation>
+    </message>
+    <message>
+        <source>line %1, END</source>
+        <translation>Zeile %1, END</translation>
+    </message>
+    <message>
+        <source>line %1, INC register %2, go to %3</source>
+        <translation>Zeile %1, INC Register %2, weiter bei %3</translation>
+    </message>
+    <message>
+        <source>line %1, DEB register %2, go to %3 or %4</source>
+        <translation>Zeile %1, DEB Register %2, weiter bei %3 oder %4</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Program scroll bar</source>
+        <translation>Bildlaufleiste des Programms</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>Register %1</source>
+        <translation>Registro %1</translation>
+    </message>
+    <message>
+        <source>Program listing</source>
+        <translation>Listado del programa</translation>
+    </message>
+    <message>
+        <source>executing</source>
+        <translation>en ejecución</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Línea de estado</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Scroll listing up</source>
+        <translation>Desplazar el listado hacia arriba</translation>
+    </message>
+    <message>
+        <source>Scroll listing down</source>
+        <translation>Desplazar el listado hacia abajo</translation>
+    </message>
+    <message>
+        <source>Increase register %1</source>
+        <translation>Aumentar el registro %1</translation>
+    </message>
+    <message>
+        <source>Decrease register %1</source>
+        <translation>Disminuir el registro %1</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>Help is not yet available. We apologize for the inconvenience</source>
@@ -266,6 +317,30 @@
     <message>
         <source>stopped at END after %1 steps</source>
         <translation>detenido en END tras %1 pasos</translation>
+    </message>
+    <message>
+        <source>line %1, END</source>
+        <translation>línea %1, END</translation>
+    </message>
+    <message>
+        <source>line %1, INC register %2, go to %3</source>
+        <translation>línea %1, INC registro %2, ir a %3</translation>
+    </message>
+    <message>
+        <source>line %1, DEB register %2, go to %3 or %4</source>
+        <translation>línea %1, DEB registro %2, ir a %3 o %4</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Program scroll bar</source>
+        <translation>Barra de desplazamiento del programa</translation>
     </message>
 </context>
 <context>

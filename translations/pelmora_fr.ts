@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>Register %1</source>
+        <translation>Registre %1</translation>
+    </message>
+    <message>
+        <source>Program listing</source>
+        <translation>Liste du programme</translation>
+    </message>
+    <message>
+        <source>executing</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Ligne d’état</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Scroll listing up</source>
+        <translation>Faire défiler la liste vers le haut</translation>
+    </message>
+    <message>
+        <source>Scroll listing down</source>
+        <translation>Faire défiler la liste vers le bas</translation>
+    </message>
+    <message>
+        <source>Increase register %1</source>
+        <translation>Augmenter le registre %1</translation>
+    </message>
+    <message>
+        <source>Decrease register %1</source>
+        <translation>Diminuer le registre %1</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>Help is not yet available. We apologize for the inconvenience</source>
@@ -266,6 +317,30 @@
     <message>
         <source>stopped at END after %1 steps</source>
         <translation>arrêté sur END après %1 pas</translation>
+    </message>
+    <message>
+        <source>line %1, END</source>
+        <translation>ligne %1, END</translation>
+    </message>
+    <message>
+        <source>line %1, INC register %2, go to %3</source>
+        <translation>ligne %1, INC registre %2, aller à %3</translation>
+    </message>
+    <message>
+        <source>line %1, DEB register %2, go to %3 or %4</source>
+        <translation>ligne %1, DEB registre %2, aller à %3 ou %4</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Program scroll bar</source>
+        <translation>Barre de défilement du programme</translation>
     </message>
 </context>
 <context>
