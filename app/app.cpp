@@ -4,12 +4,13 @@
 #include "frm_main.h"
 #include "menu.h"
 #include "menu_binding.h"
+#include "message_box.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QMessageBox>
 
-App::App(int& argc, char** argv) : QApplication(argc, argv), menu_(new Menu) {}
+App::App(int& argc, char** argv, const QLocale& language)
+    : QApplication(argc, argv), translators_(language), menu_(new Menu) {}
 
 // A menu bar no window took is a top-level widget of its own.
 App::~App() {
@@ -54,9 +55,9 @@ void App::_mnuHelpAbout_Action() {
 }
 
 void App::_mnuHelpContents_Action() {
-    QMessageBox::information(activeWindow(), Title,
-                             QStringLiteral("Help is not yet available. We apologize for the "
-                                            "inconvenience"));
+    documents::showInformation(activeWindow(), Title,
+                               tr("Help is not yet available. We apologize for the "
+                                  "inconvenience"));
 }
 
 void App::_mnuFileNew_Action() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "translators.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <cstdint>
@@ -12,7 +14,9 @@ class App : public QApplication {
     Q_OBJECT
 
 public:
-    App(int& argc, char** argv);
+    // language: the user's, for the window's texts; by default English, in
+    // which they are written.
+    App(int& argc, char** argv, const QLocale& language = QLocale(QLocale::English));
     ~App() override;
 
     QString Title;
@@ -32,6 +36,8 @@ public:
     void bindMenuHandlers();
 
 private:
+    // Installed before the menu bar is built, which reads its captions.
+    Translators translators_;
     // Null once the main window that took it has deleted it.
     QPointer<Menu> menu_;
 };

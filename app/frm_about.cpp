@@ -1,6 +1,7 @@
 #include "frm_about.h"
 
 #include "app.h"
+#include "application_icon.h"
 #include "layout_font.h"
 
 #include <QFrame>
@@ -9,7 +10,18 @@
 
 namespace {
 
-const QString Developers = QStringLiteral("The Pelmora developers");
+// The picture at the screen's own pixels: on a scaled screen the same
+// drawing from the icon theme at that many pixels, where the 32-pixel
+// picture blown up would be soft.
+QPixmap atPixelRatio(const QPixmap& picture, qreal ratio) {
+    if (picture.isNull() || ratio <= 1)
+        return picture;
+    return panel::applicationIcon().pixmap(picture.deviceIndependentSize().toSize(), ratio);
+}
+
+QString developers() {
+    return frmAbout::tr("The Pelmora developers");
+}
 
 } // namespace
 
@@ -28,7 +40,7 @@ frmAbout::frmAbout(const App& app, const QPixmap& icon, QWidget* parent)
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(15, 15, 32, 32);
-    picIcon->setPixmap(icon);
+    picIcon->setPixmap(atPixelRatio(icon, devicePixelRatioF()));
 
     lblTitle_ = label(QStringLiteral("lblTitle"), QStringLiteral("Application Title"),
                       {65, 15, 242, 30}, 12);
@@ -38,16 +50,15 @@ frmAbout::frmAbout(const App& app, const QPixmap& icon, QWidget* parent)
     lblVersion_ =
         label(QStringLiteral("lblVersion"), QStringLiteral("Version"), {65, 48, 242, 14}, 12);
     for (QLabel* heading :
-         {label(QStringLiteral("StaticText1"), QStringLiteral("Author:"), {65, 74, 85, 19}, 12),
-          label(QStringLiteral("StaticText2"), QStringLiteral("Programmer:"), {65, 95, 85, 19},
-                12)}) {
+         {label(QStringLiteral("StaticText1"), tr("Author:"), {65, 74, 85, 19}, 12),
+          label(QStringLiteral("StaticText2"), tr("Programmer:"), {65, 95, 85, 19}, 12)}) {
         QFont underlined = heading->font();
         underlined.setUnderline(true);
         heading->setFont(underlined);
     }
-    label(QStringLiteral("StaticText3"), Developers, {163, 74, 186, 19}, 12);
-    label(QStringLiteral("StaticText4"), Developers, {163, 95, 191, 19}, 12);
-    label(QStringLiteral("StaticText5"), QStringLiteral("A teaching tool of the Pelmora project"),
+    label(QStringLiteral("StaticText3"), developers(), {163, 74, 186, 19}, 12);
+    label(QStringLiteral("StaticText4"), developers(), {163, 95, 191, 19}, 12);
+    label(QStringLiteral("StaticText5"), tr("A teaching tool of the Pelmora project"),
           {64, 126, 278, 20}, 12);
 
     auto* line = new QFrame(this);
@@ -56,13 +67,13 @@ frmAbout::frmAbout(const App& app, const QPixmap& icon, QWidget* parent)
     line->setStyleSheet(QStringLiteral("background: black"));
 
     QLabel* disclaimer = label(QStringLiteral("lblDisclaimer"),
-                               QStringLiteral("This program is provided as is, without "
-                                              "warranty of any kind."),
+                               tr("This program is provided as is, without "
+                                  "warranty of any kind."),
                                {15, 164, 241, 51}, 10);
     disclaimer->setWordWrap(true);
     disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    auto* cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(264, 188, 78, 21);
     cmdOK->setFont(layoutFont(cmdOK->font(), 12));
@@ -79,8 +90,8 @@ QLabel* frmAbout::label(const QString& name, const QString& text, QRect geometry
 }
 
 void frmAbout::Event_Open() {
-    setWindowTitle(QStringLiteral("About ") + app_.Title);
-    lblVersion_->setText(QStringLiteral("Version %1.%2").arg(app_.Major).arg(app_.Minor));
+    setWindowTitle(tr("About %1").arg(app_.Title));
+    lblVersion_->setText(tr("Version %1.%2").arg(app_.Major).arg(app_.Minor));
     lblTitle_->setText(app_.Title);
 }
 

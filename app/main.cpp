@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         print(stderr, pelmora::usage::error(QStringLiteral("pelmora"), line.error));
         return pelmora::exit_code::Usage;
     }
-    App app(argc, argv);
+    App app(argc, argv, QLocale::system());
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pelmora.Pelmora"));
     app.bindMenuHandlers();

@@ -17,8 +17,13 @@ namespace documents {
 namespace {
 
 const QString TitlePrefix = QStringLiteral("Pelmora - ");
-const QString UntitledTitle = QStringLiteral("Pelmora - Untitled");
-const QString Untitled = QStringLiteral("Untitled");
+
+// The word of an untitled document's title. The title is where the name is
+// kept, so the word is read back from it in the same language.
+QString untitled() {
+    return QCoreApplication::translate("DocumentFiles", "Untitled",
+                                       "the name of a document never saved");
+}
 
 // QSaveFile's commit() puts the temporary file in place even when its buffer
 // could not be flushed (a full disk), so every step is checked here and any
@@ -35,13 +40,17 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString& reason) {
 
 } // namespace
 
+QString untitledTitle() {
+    return TitlePrefix + untitled();
+}
+
 DocumentFiles::DocumentFiles(Host host, FileDialogs& dialogs) : host(host), dialogs(dialogs) {}
 
 void DocumentFiles::FileNew() {
     if (host.Dirty && !FileSave())
         return;
     host.txtProg.setPlainText(QString());
-    host.window.setWindowTitle(UntitledTitle);
+    host.window.setWindowTitle(untitledTitle());
     host.Dirty = false;
     stored = Stored();
 }
@@ -62,7 +71,7 @@ void DocumentFiles::FileOpenProc() {
 bool DocumentFiles::OpenFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        report(QStringLiteral("open"), path, file.errorString());
+        report(tr("Could not open \"%1\": %2."), path, file.errorString());
         return false;
     }
     QByteArray bytes;
@@ -70,10 +79,12 @@ bool DocumentFiles::OpenFile(const QString& path) {
     case pelmora::ReadResult::Whole:
         break;
     case pelmora::ReadResult::TooLarge:
-        report(QStringLiteral("open"), path, pelmora::programTooLarge());
+        report(tr("Could not open \"%1\": %2."), path,
+               tr("larger than %1 MB, too large for a program")
+                   .arg(pelmora::MaxProgramBytes / (1024 * 1024)));
         return false;
     case pelmora::ReadResult::Failed:
-        report(QStringLiteral("read"), path, file.errorString());
+        report(tr("Could not read \"%1\": %2."), path, file.errorString());
         return false;
     }
     const pelmora::FileFormat format = pelmora::detectFormat(bytes);
@@ -92,14 +103,13 @@ QString DocumentFiles::GetFileName(const QString& suggestedName) {
 }
 
 bool DocumentFiles::FileSave() {
-    const QString path =
-        title() == UntitledTitle ? GetFileName(QStringLiteral("Untitled.plm")) : Document;
+    const QString path = title() == untitledTitle() ? GetFileName(suggestedName()) : Document;
     return !path.isEmpty() && SaveFileAs(path);
 }
 
 void DocumentFiles::FileSaveAs() {
     const QString suggested =
-        title() == UntitledTitle ? QStringLiteral("Untitled.plm") : title().mid(TitlePrefix.size());
+        title() == untitledTitle() ? suggestedName() : title().mid(TitlePrefix.size());
     const QString path = GetFileName(suggested);
     if (!path.isEmpty())
         SaveFileAs(path);
@@ -111,7 +121,7 @@ bool DocumentFiles::SaveFileAs(const QString& path) {
     const QByteArray bytes = text == stored.text ? stored.bytes : pelmora::encodeText(text, format);
     QString reason;
     if (!writeWhole(path, bytes, reason)) {
-        report(QStringLiteral("save"), path, reason);
+        report(tr("Could not save \"%1\": %2."), path, reason);
         return false;
     }
     stored = Stored{bytes, text, format};
@@ -133,7 +143,7 @@ bool DocumentFiles::CancelClose() {
         return true;
     // Here the document counts as untitled by the title's end alone.
     const QString path =
-        title().endsWith(Untitled) ? GetFileName(QStringLiteral("untitled.plm")) : Document;
+        title().endsWith(untitled()) ? GetFileName(suggestedName().toLower()) : Document;
     // Quitting after a dismissed or failed save would lose the changes.
     return path.isEmpty() || !SaveFileAs(path);
 }
@@ -157,9 +167,12 @@ QString DocumentFiles::folder() const {
     return Document.isEmpty() ? QString() : QFileInfo(Document).absolutePath();
 }
 
-void DocumentFiles::report(const QString& verb, const QString& path, const QString& reason) {
-    showWarning(&host.window, QStringLiteral("Could not %1 \"%2\": %3.")
-                                  .arg(verb, QDir::toNativeSeparators(path), reason));
+QString DocumentFiles::suggestedName() {
+    return untitled() + QStringLiteral(".plm");
+}
+
+void DocumentFiles::report(const QString& message, const QString& path, const QString& reason) {
+    showWarning(&host.window, message.arg(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace documents

@@ -3,6 +3,7 @@
 #include "file_format.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 class QPlainTextEdit;
@@ -11,6 +12,10 @@ class QWidget;
 namespace documents {
 
 class FileDialogs;
+
+// The title of a document that has never been opened or saved: "Pelmora - "
+// and the word Untitled in the user's language.
+QString untitledTitle();
 
 // What the File commands need of the main window: its title, which is the
 // only place the document's name is kept, the program pane, and the
@@ -26,6 +31,8 @@ struct Host {
 // it and the reason, and leaves the pane, the title, Document and Dirty as
 // they were.
 class DocumentFiles {
+    Q_DECLARE_TR_FUNCTIONS(DocumentFiles)
+
 public:
     DocumentFiles(Host host, FileDialogs& dialogs);
 
@@ -61,10 +68,13 @@ private:
 
     // frmSaveChanges' answer: "Save", "DontSave" or "Cancel".
     QString askSaveChanges();
+    // The name the save dialog suggests for an untitled document.
+    static QString suggestedName();
     QString title() const;
     void setTitleFrom(const QString& path);
     QString folder() const;
-    void report(const QString& verb, const QString& path, const QString& reason);
+    // message holds the file's name as %1 and the reason as %2.
+    void report(const QString& message, const QString& path, const QString& reason);
 
     Host host;
     FileDialogs& dialogs;

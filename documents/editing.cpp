@@ -6,6 +6,7 @@
 #include "parser.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -32,9 +33,7 @@ qsizetype lineEnd(const QString& text, qsizetype from) {
 } // namespace
 
 void EditCopyProc(QPlainTextEdit& pane) {
-    const QTextCursor cursor = pane.textCursor();
-    QGuiApplication::clipboard()->setText(paneText(pane).mid(
-        cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
+    QGuiApplication::clipboard()->setText(selectedPaneText(pane));
 }
 
 void EditCutProc(QPlainTextEdit& pane) {
@@ -60,7 +59,7 @@ void GoLineProc(QPlainTextEdit& pane, int32_t line) {
         const qsizetype brk = lineEnd(text, start);
         const qsizetype next = brk + parser::lineEndLength(text, brk);
         if (brk >= text.size() || next >= text.size()) {
-            showWarning(pane.window(), QStringLiteral("Line out of range"));
+            showWarning(pane.window(), QCoreApplication::translate("Editing", "Line out of range"));
             return;
         }
         start = next;

@@ -2,6 +2,7 @@
 
 #include "file_types.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -23,6 +24,8 @@ public:
 
 // The toolkit's dialogs.
 class QtFileDialogs final : public FileDialogs {
+    Q_DECLARE_TR_FUNCTIONS(QtFileDialogs)
+
 public:
     QString getOpenFileName(QWidget* parent, const QString& folder) override;
     QString getSaveFileName(QWidget* parent, const QString& folder,

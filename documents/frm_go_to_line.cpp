@@ -35,12 +35,12 @@ frmGoToLine::frmGoToLine(QPlainTextEdit& pane, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       pane(pane) {
     setObjectName(QStringLiteral("frmGoToLine"));
-    setWindowTitle(QStringLiteral("Go To Line"));
+    setWindowTitle(tr("Go To Line"));
     setModal(true);
     setFixedSize(137, 77);
     setFont(layoutFont(font(), 12));
 
-    Label1 = new QLabel(QStringLiteral("Enter Line Number:"), this);
+    Label1 = new QLabel(tr("Enter Line Number:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(7, 4, 120, 15);
     txtLineNum = new QLineEdit(this);
@@ -48,10 +48,10 @@ frmGoToLine::frmGoToLine(QPlainTextEdit& pane, QWidget* parent)
     txtLineNum->setGeometry(7, 22, 120, 24);
     // Any number of characters; leading zeros do not change the line.
     txtLineNum->setMaxLength(std::numeric_limits<int>::max());
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(7, 51, 54, 17);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(70, 51, 60, 17);
     // Return always answers OK, whichever button has the focus; Escape and

@@ -48,13 +48,13 @@ frmSaveChanges::frmSaveChanges(QWidget* parent)
     Canvas1 = new Canvas(this, [this](QPainter& g) { Canvas1_Paint(g); });
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
     Canvas1->setGeometry(13, 8, 46, 46);
-    StaticText1 = new QLabel(QStringLiteral("Save changes before closing?"), this);
+    StaticText1 = new QLabel(tr("Save changes before closing?"), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setWordWrap(true);
     StaticText1->setGeometry(72, 13, 255, 20);
-    DontSave = button(this, "DontSave", QStringLiteral("Don't Save"), {13, 100, 90, 20});
-    Cancel = button(this, "Cancel", QStringLiteral("Cancel"), {184, 100, 69, 20});
-    Save = button(this, "Save", QStringLiteral("Save"), {265, 100, 69, 20});
+    DontSave = button(this, "DontSave", tr("Don't Save"), {13, 100, 90, 20});
+    Cancel = button(this, "Cancel", tr("Cancel"), {184, 100, 69, 20});
+    Save = button(this, "Save", tr("Save"), {265, 100, 69, 20});
     Save->setDefault(true);
     setTabOrder(DontSave, Cancel);
     setTabOrder(Cancel, Save);

@@ -17,13 +17,19 @@ QPainterPath polygon(std::initializer_list<QPointF> corners) {
     return path;
 }
 
-} // namespace
-
-QPixmap cautionIcon(const QWidget& widget) {
+// A transparent icon in the widget's screen pixels.
+QPixmap blankIcon(const QWidget& widget) {
     const qreal ratio = widget.devicePixelRatioF();
     QPixmap pixmap(QSize(IconSize, IconSize) * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap cautionIcon(const QWidget& widget) {
+    QPixmap pixmap = blankIcon(widget);
     QPainter g(&pixmap);
     g.setRenderHint(QPainter::Antialiasing);
 
@@ -40,6 +46,40 @@ QPixmap cautionIcon(const QWidget& widget) {
     g.drawPath(polygon({{14, 10}, {18, 10}, {16.9, 20.5}, {15.1, 20.5}}));
     g.drawEllipse(QPointF(16, 24), 1.8, 1.8);
     return pixmap;
+}
+
+QPixmap informationIcon(const QWidget& widget) {
+    QPixmap pixmap = blankIcon(widget);
+    QPainter g(&pixmap);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(16, 15.5);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0, 0, 0, 70));
+    g.drawEllipse(centre + QPointF(1.5, 1.5), 13.5, 13.5);
+    g.setPen(QPen(QColor(16, 58, 122), 1.5));
+    g.setBrush(QColor(38, 110, 206));
+    g.drawEllipse(centre, 13.5, 13.5);
+
+    g.setPen(Qt::NoPen);
+    g.setBrush(Qt::white);
+    g.drawEllipse(QPointF(16, 9), 2.2, 2.2);
+    g.drawPath(polygon({{12.5, 13},
+                        {17.8, 13},
+                        {17.8, 22.5},
+                        {19.5, 22.5},
+                        {19.5, 24.5},
+                        {12.5, 24.5},
+                        {12.5, 22.5},
+                        {14.2, 22.5},
+                        {14.2, 15},
+                        {12.5, 15}}));
+    return pixmap;
+}
+
+void showInformation(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box.setIconPixmap(informationIcon(box));
+    box.exec();
 }
 
 void showWarning(QWidget* parent, const QString& text) {

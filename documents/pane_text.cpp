@@ -1,6 +1,7 @@
 #include "pane_text.h"
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace documents {
@@ -13,6 +14,12 @@ QString paneText(const QPlainTextEdit& pane) {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = u'\n';
     return text;
+}
+
+QString selectedPaneText(const QPlainTextEdit& pane) {
+    const QTextCursor cursor = pane.textCursor();
+    return paneText(pane).mid(cursor.selectionStart(),
+                              cursor.selectionEnd() - cursor.selectionStart());
 }
 
 } // namespace documents

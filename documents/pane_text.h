@@ -11,4 +11,7 @@ namespace documents {
 // Positions in it are the pane's own cursor positions.
 QString paneText(const QPlainTextEdit& pane);
 
+// The selected part of paneText(); empty without a selection.
+QString selectedPaneText(const QPlainTextEdit& pane);
+
 } // namespace documents

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fault_text.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -28,6 +30,9 @@ public:
     virtual void setRunTimerPeriod(int32_t ms) = 0;
     virtual void setStepEnabled(bool enabled) = 0;
     virtual void setStatus(const QString& text) = 0;
+    // A fault of the program text, for the status line; a window that speaks
+    // the user's language words it in that language.
+    virtual void showFault(const error& e, FaultStage stage) { setStatus(faultText(e, stage)); }
 
     // The program pane.
     virtual QString programText() const = 0;

@@ -123,19 +123,17 @@ void PanelAccessibility::setRegisterValue(int r, int value) {
 QString PanelAccessibility::rowText(int row) const {
     const frmMain& w = window_;
     const Canvas* op = w.imgOp(row);
-    const QString line =
-        QStringLiteral("line ") + shownNumber(w, {w.imgLine0(row), w.imgLine1(row)});
-    const QString reg = QStringLiteral(" register ") + shownNumber(w, {w.imgReg(row)});
-    const QString target =
-        QStringLiteral(", go to ") + shownNumber(w, {w.imgLP0(row), w.imgLP1(row)});
+    const QString line = shownNumber(w, {w.imgLine0(row), w.imgLine1(row)});
+    const QString reg = shownNumber(w, {w.imgReg(row)});
+    const QString target = shownNumber(w, {w.imgLP0(row), w.imgLP1(row)});
     if (showsEither(op, w.imgEND(0), w.imgEND(1)))
-        return line + QStringLiteral(", END");
+        return tr("line %1, END").arg(line);
     if (showsEither(op, w.imgINC(0), w.imgINC(1)))
-        return line + QStringLiteral(", INC") + reg + target;
+        return tr("line %1, INC register %2, go to %3").arg(line, reg, target);
     if (showsEither(op, w.imgDEB(0), w.imgDEB(1)))
-        return line + QStringLiteral(", DEB") + reg + target + QStringLiteral(" or ") +
-               shownNumber(w, {w.imgLN0(row), w.imgLN1(row)});
-    return QStringLiteral("empty");
+        return tr("line %1, DEB register %2, go to %3 or %4")
+            .arg(line, reg, target, shownNumber(w, {w.imgLN0(row), w.imgLN1(row)}));
+    return tr("empty");
 }
 
 int PanelAccessibility::selectedRow() const {

@@ -50,8 +50,8 @@ void PanelAccessibility::openToTheKeyboard() {
         QWidget::setTabOrder(previous, key);
         previous = key;
     }
-    window.txtProg()->setAccessibleName(QStringLiteral("Program"));
-    window.txtProg()->verticalScrollBar()->setAccessibleName(QStringLiteral("Program scroll bar"));
+    window.txtProg()->setAccessibleName(tr("Program"));
+    window.txtProg()->verticalScrollBar()->setAccessibleName(tr("Program scroll bar"));
     window.txtProg()->installEventFilter(this);
 }
 

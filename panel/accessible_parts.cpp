@@ -4,6 +4,7 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWindow>
 
@@ -57,7 +58,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return QStringLiteral("Register ") + QString::number(r());
+            return QCoreApplication::translate("Accessible", "Register %1").arg(r());
         if (t == QAccessible::Value)
             return QString::number(panel()->registerValue(r()));
         return {};
@@ -105,7 +106,8 @@ public:
     explicit ListingAccessible(FocusArea* area) : AreaAccessible(area, QAccessible::Table) {}
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? QStringLiteral("Program listing") : QString();
+        return t == QAccessible::Name ? QCoreApplication::translate("Accessible", "Program listing")
+                                      : QString();
     }
     QRect rect() const override { return panel()->listingRect(); }
     int childCount() const override { return pelmora::ListingRows; }
@@ -170,7 +172,7 @@ public:
         if (t == QAccessible::Name)
             return panel()->rowText(row());
         if (t == QAccessible::Description && panel()->rowSelected(row()))
-            return QStringLiteral("executing");
+            return QCoreApplication::translate("Accessible", "executing");
         return {};
     }
     // The executing row is the listing's current one: it has the focus

@@ -3,6 +3,7 @@
 #include "frm_main.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace panel {
@@ -94,9 +95,11 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return (isVersion() ? QStringLiteral("Version ") : QString()) + label()->text();
+            return isVersion() ? QCoreApplication::translate("Accessible", "Version %1")
+                                     .arg(label()->text())
+                               : label()->text();
         if (t == QAccessible::Description && isStatus())
-            return QStringLiteral("Status line");
+            return QCoreApplication::translate("Accessible", "Status line");
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -115,19 +118,19 @@ QString buttonName(const Canvas& button) {
     const QString name = button.objectName();
     const QString r = QString::number(button.index());
     if (name == QLatin1String("btnRun1"))
-        return QStringLiteral("Run");
+        return QCoreApplication::translate("Accessible", "Run");
     if (name == QLatin1String("btnStep"))
-        return QStringLiteral("Step");
+        return QCoreApplication::translate("Accessible", "Step");
     if (name == QLatin1String("btnReset"))
-        return QStringLiteral("Reset");
+        return QCoreApplication::translate("Accessible", "Reset");
     if (name == QLatin1String("btnScrollUp"))
-        return QStringLiteral("Scroll listing up");
+        return QCoreApplication::translate("Accessible", "Scroll listing up");
     if (name == QLatin1String("btnScrollDown"))
-        return QStringLiteral("Scroll listing down");
+        return QCoreApplication::translate("Accessible", "Scroll listing down");
     if (name == QLatin1String("btnInc1"))
-        return QStringLiteral("Increase register ") + r;
+        return QCoreApplication::translate("Accessible", "Increase register %1").arg(r);
     if (name == QLatin1String("btnDec1"))
-        return QStringLiteral("Decrease register ") + r;
+        return QCoreApplication::translate("Accessible", "Decrease register %1").arg(r);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "frm_main.h"
 
 #include "accessibility.h"
+#include "application_icon.h"
 #include "menu_binding.h"
 #include "resource_folders.h"
 #include "sound_loader.h"
@@ -39,12 +40,10 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QMenuBar* menu,
     if (!mainWindow)
         mainWindow = this;
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Pelmora - Untitled"));
+    setWindowTitle(documents::untitledTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    const QPixmap icon = pictures_.PLMicon();
-    if (!icon.isNull())
-        setWindowIcon(QIcon(icon));
+    setWindowIcon(applicationIcon());
     setMenuBar(menu);
     buildPanel();
     accessibility_ = new PanelAccessibility(*this);

@@ -151,6 +151,7 @@ public:
     void setRunTimerPeriod(int32_t ms) override;
     void setStepEnabled(bool enabled) override;
     void setStatus(const QString& text) override;
+    void showFault(const error& e, pelmora::FaultStage stage) override;
     QString programText() const override;
     void focusProgram() override;
     void GoLineProc(int32_t line) override;

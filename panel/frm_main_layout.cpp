@@ -1,5 +1,6 @@
 #include "frm_main.h"
 #include "layout_font.h"
+#include "program_pane.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -83,7 +84,7 @@ void frmMain::buildTemplates() {
 }
 
 void frmMain::buildPane() {
-    txtProg_ = new QPlainTextEdit(panel_);
+    txtProg_ = new documents::ProgramPane(panel_);
     txtProg_->setObjectName(QStringLiteral("txtProg"));
     txtProg_->setGeometry(337, 17, 248, 377);
     txtProg_->setFrameShape(QFrame::NoFrame);

@@ -1,4 +1,5 @@
 #include "accessibility.h"
+#include "fault_messages.h"
 #include "frm_main.h"
 #include "frm_speed.h"
 #include "interpreter.h"
@@ -13,7 +14,7 @@ namespace panel {
 void frmMain::btnRun1_MouseDown() {
     if (pelmora::loadProgram(machine_, *this)) {
         initializeDrawProgram();
-        setStatus(QStringLiteral("Running"));
+        setStatus(tr("Running"));
         setStepEnabled(true);
         machine_.interpreter.running = true;
         machine_.interpreter.last_line = -1;
@@ -30,7 +31,7 @@ void frmMain::btnStep_Click() {
         return;
     setRunTimerPeriod(0);
     machine_.interpreter.running = false;
-    setStatus(QStringLiteral("Step"));
+    setStatus(tr("Step"));
     const int32_t line = machine_.interpreter.pc;
     stepOnce();
     accessibility_->stepTaken(line, steps_);
@@ -94,6 +95,10 @@ void frmMain::setStepEnabled(bool enabled) {
 
 void frmMain::setStatus(const QString& text) {
     Status_->setText(text);
+}
+
+void frmMain::showFault(const error& e, pelmora::FaultStage stage) {
+    setStatus(translatedFault(e, stage));
 }
 
 QString frmMain::programText() const {

@@ -7,7 +7,8 @@
 # carry their own titles, and Ctrl+Q ends it with exit code 0. Titles are
 # checked as the window manager reads them (_NET_WM_NAME). Started with
 # that file, it opens it; started with a missing file, it reports it in a
-# box over an Untitled window.
+# box over an Untitled window. With a German locale the window and its
+# dialogs speak German.
 # Usage (under xvfb-run or any X display): smoke_test.sh path/to/pelmora
 set -eu
 APP=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -28,6 +29,9 @@ chmod 700 "$WORK/runtime"
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
 export XDG_CACHE_HOME="$WORK/cache" XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=xcb
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+# English, the texts as written, unless a start asks for another language.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 fail() {
     echo "smoke test: $*"
@@ -177,5 +181,13 @@ for _ in $(seq 1 100); do
     sleep 0.1
 done
 [ -z "$(others)" ] || fail "Return did not close the message box"
+quit_app "$MAIN"
+
+LANG=de_DE.UTF-8 "$APP" >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+MAIN=$(window "Pelmora - Unbenannt")
+[ -n "$MAIN" ] || { cat "$WORK/app.log"; fail "with LANG=de_DE.UTF-8 no window titled \"Pelmora - Unbenannt\""; }
+dialog_titled 2 2 "Geschwindigkeit" Escape
+dialog_titled 1 5 "Gehe zu Zeile" Escape
 quit_app "$MAIN"
 echo "smoke test: passed"

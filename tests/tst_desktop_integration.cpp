@@ -18,6 +18,8 @@ private slots:
     void desktopEntry();
     void iconSizes_data();
     void iconSizes();
+    void scalableIcons_data();
+    void scalableIcons();
 
 private:
     QString packaging(const QString& path) const {
@@ -78,7 +80,7 @@ void TestDesktopIntegration::desktopEntry() {
 void TestDesktopIntegration::iconSizes_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("size");
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         for (const char* icon : {"apps/org.pelmora.Pelmora.png", "mimetypes/text-x-pelmora.png"}) {
             const QString file = QStringLiteral("icons/hicolor/%1x%1/%2").arg(size).arg(icon);
             QTest::newRow(qPrintable(file)) << file << size;
@@ -94,6 +96,43 @@ void TestDesktopIntegration::iconSizes() {
     QVERIFY(icon.hasAlphaChannel());
     // A see-through corner: the icon sits on any background.
     QCOMPARE(qAlpha(icon.pixel(0, 0)) < 255 || qAlpha(icon.pixel(size - 1, 0)) < 255, true);
+}
+
+void TestDesktopIntegration::scalableIcons_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("sameAs");
+    QTest::newRow("application") << "icons/hicolor/scalable/apps/org.pelmora.Pelmora.svg"
+                                 << "icons/hicolor/256x256/apps/org.pelmora.Pelmora.png";
+    QTest::newRow("program file") << "icons/hicolor/scalable/mimetypes/text-x-pelmora.svg"
+                                  << "icons/hicolor/256x256/mimetypes/text-x-pelmora.png";
+}
+
+// The scalable icons are the largest drawings as vectors: rendered at that
+// size they look as its picture does.
+void TestDesktopIntegration::scalableIcons() {
+    QFETCH(QString, file);
+    QFETCH(QString, sameAs);
+    QVERIFY2(QImageReader::supportedImageFormats().contains("svg"), "Qt's SVG plugin is missing");
+    QImageReader reader(packaging(file));
+    QCOMPARE(reader.format(), QByteArray("svg"));
+    reader.setScaledSize(QSize(256, 256));
+    const QImage drawn = reader.read().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!drawn.isNull(), qPrintable(reader.errorString()));
+    const QImage picture = QImage(packaging(sameAs)).convertToFormat(QImage::Format_ARGB32);
+    // Compared in blocks of 16 pixels, where edge smoothing averages out.
+    const auto blocks = [](const QImage& image) {
+        return image.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage a = blocks(drawn), b = blocks(picture);
+    int differing = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int delta = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                              std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+            differing += delta > 48 ? 1 : 0;
+        }
+    QVERIFY2(differing <= 8, qPrintable(QString::number(differing)));
 }
 
 QTEST_GUILESS_MAIN(TestDesktopIntegration)

@@ -4,11 +4,13 @@
 #include "menu.h"
 #include "pane_text.h"
 #include "panel_fixture.h"
+#include "program_pane.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -31,6 +33,8 @@ private slots:
     void editKeysInThePane_data();
     void editKeysInThePane();
     void contextMenuRunsEditItems();
+    void noBreakSpacesOnEveryPath_data();
+    void noBreakSpacesOnEveryPath();
     // Last: an allowed close ends the application's event loop.
     void closeAndQuit();
 
@@ -55,6 +59,8 @@ void TestFrmMainDocuments::initTestCase() {
     window->setFileDialogs(std::move(scripted));
     window->Event_Open();
     window->show();
+    // Asked for, as an X server without a window manager activates nothing.
+    window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
@@ -232,6 +238,81 @@ void TestFrmMainDocuments::contextMenuRunsEditItems() {
     QVERIFY(copyOffered);
     QCOMPARE(copies, 1);
     QCOMPARE(QGuiApplication::clipboard()->text(), nbsp);
+}
+
+// Text that enters or moves in the pane by any way besides the Edit
+// commands keeps its no-break spaces, up to the bytes of the saved file:
+// "1<no-break space>END" is a fault, not the line "1 END".
+void TestFrmMainDocuments::noBreakSpacesOnEveryPath_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("textAfter");
+    const QString nbsp = QStringLiteral("1\u00a0END");
+    // The pane starts as "2 END\n" plus nbsp, with nbsp selected; what
+    // arrives goes to the start of the text.
+    QTest::newRow("drag inside the pane") << "drag" << nbsp + "2 END\n";
+    QTest::newRow("drop from another program") << "drop" << nbsp + "2 END\n" + nbsp;
+    QTest::newRow("middle-click paste of the selection") << "middle" << nbsp + "2 END\n" + nbsp;
+    QTest::newRow("input method") << "input method"
+                                  << "2 END\n3\u00a0END";
+}
+
+void TestFrmMainDocuments::noBreakSpacesOnEveryPath() {
+    QFETCH(QString, path);
+    QFETCH(QString, textAfter);
+    const QString nbsp = QStringLiteral("1\u00a0END");
+    auto& programPane = static_cast<documents::ProgramPane&>(pane());
+    programPane.setPlainText(QStringLiteral("2 END\n") + nbsp);
+    window->activateWindow();
+    programPane.setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Selected from its end, as a user drags over it.
+    QTest::keyClick(&programPane, Qt::Key_End, Qt::ControlModifier);
+    for (int i = 0; i < nbsp.size(); ++i)
+        QTest::keyClick(&programPane, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(documents::selectedPaneText(programPane), nbsp);
+
+    // What a drag out of the pane and its primary selection carry.
+    const std::unique_ptr<QMimeData> offered(programPane.createMimeDataFromSelection());
+    QCOMPARE(offered->text(), nbsp);
+    QCOMPARE(offered->formats(), QStringList{"text/plain"});
+
+    const QPoint start = programPane.cursorRect(QTextCursor(programPane.document())).center();
+    if (path == u"drag" || path == u"drop") {
+        QMimeData outside;
+        outside.setText(nbsp);
+        const QMimeData* carried = path == u"drag" ? offered.get() : &outside;
+        QDragEnterEvent enter(start, Qt::CopyAction | Qt::MoveAction, carried, Qt::LeftButton, {});
+        QApplication::sendEvent(programPane.viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(start, Qt::CopyAction | Qt::MoveAction, carried, Qt::LeftButton, {});
+        QApplication::sendEvent(programPane.viewport(), &drop);
+        QVERIFY(drop.isAccepted());
+        // A move inside the pane takes the text away from where it was,
+        // which the drag itself does once the drop has been accepted.
+        if (path == u"drag") {
+            QTextCursor source(programPane.document());
+            source.setPosition(programPane.document()->characterCount() - 1 - int(nbsp.size()));
+            source.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            source.removeSelectedText();
+        }
+    } else if (path == u"middle") {
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("this platform has no primary selection (the X11 run tests it)");
+        QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), nbsp);
+        QTest::mouseClick(programPane.viewport(), Qt::MiddleButton, {}, start);
+    } else {
+        // A composed "3<no-break space>END" takes the selection's place.
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("3\u00a0END"));
+        QApplication::sendEvent(&programPane, &commit);
+    }
+
+    QCOMPARE(documents::paneText(programPane), textAfter);
+    const QString saved = dir.filePath(QStringLiteral("nbsp.plm"));
+    QVERIFY(window->documentFiles().SaveFileAs(saved));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), textAfter.toUtf8());
 }
 
 void TestFrmMainDocuments::closeAndQuit() {

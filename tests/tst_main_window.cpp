@@ -26,6 +26,7 @@ private slots:
     void layout_data();
     void layout();
     void picturesFromResourceFolder();
+    void windowIconAtEverySize();
     void plusAndMinus();
     void bulletClicks_data();
     void bulletClicks();
@@ -128,6 +129,17 @@ void TestMainWindow::picturesFromResourceFolder() {
     QVERIFY(!w.pictures().PLMicon().isNull());
     // Loaded once and shared from then on.
     QCOMPARE(w.pictures().pluson().cacheKey(), w.imgPlus_on()->picture().cacheKey());
+}
+
+// The window manager and the task switcher each find the icon drawn for
+// their size, with or without the resource folder.
+void TestMainWindow::windowIconAtEverySize() {
+    const QIcon icon = p->w().windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QCOMPARE(icon.pixmap(QSize(size, size), 1.0).size(), QSize(size, size));
+    }
 }
 
 void TestMainWindow::plusAndMinus() {

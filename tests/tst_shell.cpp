@@ -219,7 +219,11 @@ void TestShell::windowHandlerRunsWithoutActiveWindow() {
 
 void TestShell::aboutBox() {
     QString title, heading, version, disclaimer;
+    QPixmap picture;
+    qreal ratio = 0;
     answerModal([&](QWidget* box) {
+        picture = box->findChild<QLabel*>("picIcon")->pixmap();
+        ratio = box->devicePixelRatioF();
         title = box->windowTitle();
         heading = box->findChild<QLabel*>("lblTitle")->text();
         version = box->findChild<QLabel*>("lblVersion")->text();
@@ -231,6 +235,11 @@ void TestShell::aboutBox() {
     QCOMPARE(heading, QStringLiteral("Pelmora"));
     QCOMPARE(version, QStringLiteral("Version 1.4"));
     QVERIFY(disclaimer.contains("warranty"));
+    // The picture in the screen's own pixels, as sharp at scale 2 as at 1.
+    if (!window->pictures().PLMicon().isNull()) {
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        QCOMPARE(picture.size(), QSize(32, 32) * ratio);
+    }
 }
 
 void TestShell::aboutBoxClosesOnReturn() {
@@ -246,13 +255,20 @@ void TestShell::aboutBoxClosesOnReturn() {
 void TestShell::helpNotice() {
     for (int i = 0; i < 2; ++i) {
         QString text;
+        QPixmap icon;
+        qreal ratio = 0;
         answerModal([&](QWidget* box) {
             text = qobject_cast<QMessageBox*>(box)->text();
+            icon = qobject_cast<QMessageBox*>(box)->iconPixmap();
+            ratio = box->devicePixelRatioF();
             QTest::keyClick(box, Qt::Key_Return);
         });
         item("mnuHelpContents")->trigger();
         QCOMPARE(text,
                  QStringLiteral("Help is not yet available. We apologize for the inconvenience"));
+        // The information sign in the screen's own pixels.
+        QCOMPARE(icon.devicePixelRatio(), ratio);
+        QCOMPARE(icon.size(), QSize(32, 32) * ratio);
     }
     QVERIFY(sound->played.empty());
 }

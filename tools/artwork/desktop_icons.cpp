@@ -23,8 +23,8 @@ struct Block {
 };
 
 constexpr Block Blocks[] = {
-    {16, 2, 3, 3, 0},   {24, 3, 4, 5, 1},     {32, 4, 5, 6, 2},      {48, 6, 8, 9, 3},
-    {64, 8, 11, 12, 3}, {128, 17, 22, 24, 7}, {256, 34, 44, 48, 14},
+    {16, 2, 3, 3, 0}, {22, 3, 4, 4, 1},   {24, 3, 4, 5, 1},     {32, 4, 5, 6, 2},
+    {48, 6, 8, 9, 3}, {64, 8, 11, 12, 3}, {128, 17, 22, 24, 7}, {256, 34, 44, 48, 14},
 };
 
 constexpr int Columns = 5;
@@ -63,14 +63,19 @@ QSize blockSize(const Block& b) {
 } // namespace
 
 const std::vector<int>& sizes() {
-    static const std::vector<int> all{16, 24, 32, 48, 64, 128, 256};
+    static const std::vector<int> all{16, 22, 24, 32, 48, 64, 128, 256};
     return all;
 }
 
 QImage application(int size) {
-    const Block& b = blockFor(size);
     QImage img = transparent(size);
     QPainter p(&img);
+    paintApplication(p, size);
+    return img;
+}
+
+void paintApplication(QPainter& p, int size) {
+    const Block& b = blockFor(size);
     p.setRenderHint(QPainter::Antialiasing);
     const int outline = std::max(1, size / 64);
     const int plateHeight = (size * 26 + 16) / 32;
@@ -98,12 +103,16 @@ QImage application(int size) {
     p.setBrush(look::controlWell);
     p.drawRoundedRect(well, size / 16.0, size / 16.0);
     drawLamps(p, b, well.topLeft() + QPoint(b.margin, b.margin));
-    return img;
 }
 
 QImage programFile(int size) {
     QImage img = transparent(size);
     QPainter p(&img);
+    paintProgramFile(p, size);
+    return img;
+}
+
+void paintProgramFile(QPainter& p, int size) {
     p.setRenderHint(QPainter::Antialiasing);
     // Laid out on a 16 by 16 grid, each edge rounded to a whole pixel.
     const qreal unit = size / 16.0;
@@ -135,7 +144,6 @@ QImage programFile(int size) {
         p.fillRect(px(3.5), y, px(1), thickness, look::lampLit);
         p.fillRect(px(5.5), y, px(widths[i]), thickness, look::panelTop);
     }
-    return img;
 }
 
 } // namespace desktop_icons

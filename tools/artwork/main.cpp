@@ -1,6 +1,7 @@
 // Draws every picture of the panel into the resource folder as GIF, the
 // panel mock-up and contact sheet into the documentation folder as PNG, and
-// the desktop's icons into a hicolor icon theme folder as PNG.
+// the desktop's icons into a hicolor icon theme folder as PNG at every size
+// and as SVG for the scalable ones.
 //
 //   pelmora-artwork RESOURCE_DIR DOCS_DIR ICON_THEME_DIR
 
@@ -13,7 +14,10 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QSvgGenerator>
 #include <cstdio>
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -46,6 +50,36 @@ bool writePictures(const QDir& resources, std::vector<Picture>& pictures) {
 
 bool writePng(const QDir& docs, const QString& file, const QImage& image) {
     return image.save(docs.filePath(file), "PNG") || fail("cannot write " + docs.filePath(file));
+}
+
+bool writeSvg(const QDir& folder, const QString& file, const QString& title,
+              const std::function<void(QPainter&, int)>& paint) {
+    constexpr int size = desktop_icons::ScalableSize;
+    QSvgGenerator svg;
+    svg.setFileName(folder.filePath(file));
+    svg.setSize({size, size});
+    svg.setViewBox(QRect(0, 0, size, size));
+    svg.setTitle(title);
+    svg.setDescription(QStringLiteral("Drawn by pelmora-artwork"));
+    QPainter p;
+    if (!p.begin(&svg))
+        return fail("cannot write " + folder.filePath(file));
+    paint(p, size);
+    return p.end() || fail("cannot write " + folder.filePath(file));
+}
+
+// Both icons as SVG, in the theme's scalable/CONTEXT/ folders.
+bool writeScalableIcons(const QDir& theme) {
+    for (const auto& [context, name, title, paint] :
+         {std::tuple{"apps", "org.pelmora.Pelmora", "Pelmora", &desktop_icons::paintApplication},
+          std::tuple{"mimetypes", "text-x-pelmora", "Pelmora program",
+                     &desktop_icons::paintProgramFile}}) {
+        const QString path = QStringLiteral("scalable/") + context;
+        if (!theme.mkpath(path) ||
+            !writeSvg(QDir(theme.filePath(path)), QStringLiteral("%1.svg").arg(name), title, paint))
+            return false;
+    }
+    return true;
 }
 
 // Every size of both icons, in the theme's SIZExSIZE/CONTEXT/ folders.
@@ -85,6 +119,6 @@ int main(int argc, char** argv) {
     const bool ok = writePictures(resources, pictures) &&
                     writePng(docs, "panel.png", mockup::panel(pictures)) &&
                     writePng(docs, "contact-sheet.png", mockup::contactSheet(pictures)) &&
-                    writeIcons(icons);
+                    writeIcons(icons) && writeScalableIcons(icons);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,23 @@
+#include "translators.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+Translators::Translators(const QLocale& language) {
+    // Qt's base texts are loaded only beside a translation of our own: a
+    // language we do not speak keeps the whole window in English.
+    if (!own_.load(language, QStringLiteral("pelmora"), QStringLiteral("_"),
+                   QStringLiteral(":/i18n")))
+        return;
+    ownInstalled_ = QCoreApplication::installTranslator(&own_);
+    if (qt_.load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qtInstalled_ = QCoreApplication::installTranslator(&qt_);
+}
+
+Translators::~Translators() {
+    if (qtInstalled_)
+        QCoreApplication::removeTranslator(&qt_);
+    if (ownInstalled_)
+        QCoreApplication::removeTranslator(&own_);
+}

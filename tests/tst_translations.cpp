@@ -1,0 +1,303 @@
+#include "fault_messages.h"
+#include "frm_about.h"
+#include "frm_go_to_line.h"
+#include "frm_save_changes.h"
+#include "frm_speed.h"
+#include "modal_answers.h"
+#include "panel_fixture.h"
+#include "parser.h"
+#include "translators.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <functional>
+#include <map>
+
+// The window in German, French and Spanish: every text the user sees is in
+// that language, none is clipped, and Qt's own texts come along; an English
+// or unknown language changes nothing.
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menus_data() { addLanguages(); }
+    void menus();
+    void windowTexts_data() { addLanguages(); }
+    void windowTexts();
+    void dialogs_data();
+    void dialogs();
+    void messages_data() { addLanguages(); }
+    void messages();
+    void faults_data() { addLanguages(); }
+    void faults();
+    void spokenTexts_data() { addLanguages(); }
+    void spokenTexts();
+    void qtOwnTexts_data() { addLanguages(); }
+    void qtOwnTexts();
+    void englishAsWritten_data();
+    void englishAsWritten();
+
+private:
+    static void addLanguages();
+};
+
+namespace {
+
+// Texts that a language writes as English does; every other one must differ.
+const std::map<QString, QStringList> SameAsEnglish = {
+    {QStringLiteral("de"), {"Pelmora", "OK", "&OK", "Version 1.4"}},
+    {QStringLiteral("fr"), {"Pelmora", "OK", "&OK", "&Options", "Version 1.4"}},
+    {QStringLiteral("es"), {"Pelmora"}},
+};
+
+using Texts = std::map<QString, QString>;
+
+QString plain(QString text) {
+    return text.remove(u'&');
+}
+
+// Every label's and button's text under root, by object name.
+Texts shownTexts(const QWidget& root) {
+    Texts texts;
+    for (const QLabel* label : root.findChildren<QLabel*>())
+        if (!label->objectName().isEmpty() && !label->text().isEmpty())
+            texts[label->objectName()] = label->text();
+    for (const QAbstractButton* button : root.findChildren<QAbstractButton*>())
+        if (!button->objectName().isEmpty() && !button->objectName().startsWith(u"qt_"))
+            texts[button->objectName()] = button->text();
+    if (!root.windowTitle().isEmpty())
+        texts[QStringLiteral("window title")] = root.windowTitle();
+    return texts;
+}
+
+Texts menuTexts(const QMenuBar& bar) {
+    Texts texts;
+    for (const QMenu* menu : bar.findChildren<QMenu*>()) {
+        texts[menu->objectName()] = menu->title();
+        for (const QAction* item : menu->actions())
+            if (!item->isSeparator())
+                texts[item->objectName()] = item->text();
+    }
+    return texts;
+}
+
+// Compares what a language shows with the English, entry by entry.
+void compareWithEnglish(const QString& language, const Texts& english, const Texts& translated) {
+    QCOMPARE(translated.size(), english.size());
+    for (const auto& [name, text] : english) {
+        const QString shown = translated.at(name);
+        QVERIFY2(!shown.trimmed().isEmpty(), qPrintable(name));
+        const bool words =
+            std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+        if (words && !SameAsEnglish.at(language).contains(text))
+            QVERIFY2(shown != text, qPrintable(name + QStringLiteral(": ") + text));
+    }
+}
+
+// What a widget needs to show its whole text, against what it has.
+struct Room {
+    QSize needed;
+    QSize size;
+    bool fits() const { return needed.width() <= size.width() && needed.height() <= size.height(); }
+};
+
+// A label's text on its one line, or wrapped within its height.
+Room room(const QLabel& label) {
+    if (label.wordWrap())
+        return {{label.width(), label.heightForWidth(label.width())}, label.size()};
+    return {label.sizeHint(), label.size()};
+}
+
+// A button's caption on one line within the part the style draws it in,
+// with a little air on either side.
+Room room(const QAbstractButton& button) {
+    constexpr int Air = 2;
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect contents =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QFontMetrics metrics = button.fontMetrics();
+    return {{metrics.horizontalAdvance(plain(button.text())) + 2 * Air, metrics.height()},
+            contents.size()};
+}
+
+template <typename W> void checkRoom(const W& widget) {
+    const Room r = room(widget);
+    QVERIFY2(r.fits(), qPrintable(QStringLiteral("%1: \"%2\" needs %3x%4, has %5x%6")
+                                      .arg(widget.objectName(), widget.text())
+                                      .arg(r.needed.width())
+                                      .arg(r.needed.height())
+                                      .arg(r.size.width())
+                                      .arg(r.size.height())));
+}
+
+void checkFits(const QWidget& root) {
+    for (const QLabel* label : root.findChildren<QLabel*>())
+        checkRoom(*label);
+    for (const QAbstractButton* button : root.findChildren<QAbstractButton*>())
+        checkRoom(*button);
+}
+
+} // namespace
+
+void TestTranslations::addLanguages() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "fr", "es"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestTranslations::menus() {
+    QFETCH(QString, language);
+    const Menu english;
+    const Translators translators{QLocale(language)};
+    QVERIFY(translators.translated());
+    const Menu translated;
+    compareWithEnglish(language, menuTexts(english), menuTexts(translated));
+}
+
+void TestTranslations::windowTexts() {
+    QFETCH(QString, language);
+    Texts english;
+    {
+        Panel p;
+        english = shownTexts(p.w());
+    }
+    const Translators translators{QLocale(language)};
+    Panel p;
+    compareWithEnglish(language, english, shownTexts(p.w()));
+    p.type(QStringLiteral("1 INC 0 1"));
+    p.w().btnStep()->setEnabled(true);
+    p.w().btnStep_Click();
+    QVERIFY(p.w().Status()->text() != QStringLiteral("Step"));
+    checkRoom(*p.w().Status());
+}
+
+void TestTranslations::dialogs_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("dialog");
+    for (const char* language : {"de", "fr", "es"})
+        for (const char* dialog : {"frmSpeed", "frmGoToLine", "frmSaveChanges", "frmAbout"})
+            QTest::addRow("%s %s", language, dialog)
+                << QString::fromLatin1(language) << QString::fromLatin1(dialog);
+}
+
+void TestTranslations::dialogs() {
+    QFETCH(QString, language);
+    QFETCH(QString, dialog);
+    int32_t interval = 330;
+    QPlainTextEdit pane;
+    const std::function<std::unique_ptr<QWidget>()> make = [&]() -> std::unique_ptr<QWidget> {
+        if (dialog == QLatin1String("frmSpeed"))
+            return std::make_unique<panel::frmSpeed>(interval);
+        if (dialog == QLatin1String("frmGoToLine"))
+            return std::make_unique<documents::frmGoToLine>(pane, nullptr);
+        if (dialog == QLatin1String("frmSaveChanges"))
+            return std::make_unique<documents::frmSaveChanges>(nullptr);
+        auto about = std::make_unique<frmAbout>(*static_cast<App*>(qApp), QPixmap());
+        about->Event_Open();
+        return about;
+    };
+    const Texts english = shownTexts(*make());
+    checkFits(*make());
+    const Translators translators{QLocale(language)};
+    const std::unique_ptr<QWidget> translated = make();
+    compareWithEnglish(language, english, shownTexts(*translated));
+    checkFits(*translated);
+}
+
+void TestTranslations::messages() {
+    QFETCH(QString, language);
+    const Translators translators{QLocale(language)};
+    Panel p;
+    QString notice;
+    answerMessage(&notice);
+    static_cast<App*>(qApp)->_mnuHelpContents_Action();
+    QVERIFY(!notice.isEmpty());
+    QVERIFY(!notice.startsWith(QStringLiteral("Help is not")));
+    QString outOfRange;
+    answerMessage(&outOfRange);
+    p.w().GoLineProc(5);
+    QVERIFY(!outOfRange.isEmpty());
+    QVERIFY(outOfRange != QStringLiteral("Line out of range"));
+}
+
+void TestTranslations::faults() {
+    QFETCH(QString, language);
+    const Translators translators{QLocale(language)};
+    Panel p;
+    for (const int32_t code : {12, 14, 15, 16, 17, 18, 19})
+        for (const auto stage : {pelmora::FaultStage::Parse, pelmora::FaultStage::Verify}) {
+            const error fault{code, 122};
+            const QString english = pelmora::faultText(fault, stage);
+            p.w().showFault(fault, stage);
+            const QString shown = p.w().Status()->text();
+            QVERIFY2(shown != english, qPrintable(english));
+            QVERIFY2(!shown.contains(parser::getError(code)), qPrintable(shown));
+            QVERIFY2(shown.contains(QStringLiteral("123")) == (stage == pelmora::FaultStage::Parse),
+                     qPrintable(shown));
+            checkRoom(*p.w().Status());
+        }
+}
+
+// What a screen reader says of the panel speaks the same language.
+void TestTranslations::spokenTexts() {
+    QFETCH(QString, language);
+    const auto spoken = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    std::vector<QString> english;
+    {
+        Panel p;
+        english = {spoken(p.w().btnRun1()), spoken(p.w().btnInc1(3)), spoken(p.w().txtProg())};
+    }
+    const Translators translators{QLocale(language)};
+    Panel p;
+    const std::vector<QString> translated = {spoken(p.w().btnRun1()), spoken(p.w().btnInc1(3)),
+                                             spoken(p.w().txtProg())};
+    for (size_t i = 0; i < english.size(); ++i)
+        QVERIFY2(translated[i] != english[i], qPrintable(english[i]));
+    QVERIFY(translated[1].contains(u'3'));
+}
+
+void TestTranslations::qtOwnTexts() {
+    QFETCH(QString, language);
+    QPlainTextEdit pane;
+    const std::unique_ptr<QMenu> english(pane.createStandardContextMenu());
+    const Translators translators{QLocale(language)};
+    const std::unique_ptr<QMenu> translated(pane.createStandardContextMenu());
+    const auto undo = [](const QMenu& menu) {
+        return menu.findChild<QAction*>(QStringLiteral("edit-undo"))->text();
+    };
+    QVERIFY(undo(*translated) != undo(*english));
+}
+
+void TestTranslations::englishAsWritten_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("C") << QLocale::c();
+    QTest::newRow("en_US") << QLocale(QStringLiteral("en_US"));
+    QTest::newRow("en_GB") << QLocale(QStringLiteral("en_GB"));
+    QTest::newRow("unknown language") << QLocale(QStringLiteral("tlh"));
+}
+
+void TestTranslations::englishAsWritten() {
+    QFETCH(QLocale, locale);
+    const Translators translators(locale);
+    QVERIFY(!translators.translated());
+    Panel p;
+    QCOMPARE(p.w().windowTitle(), QStringLiteral("Pelmora - Untitled"));
+    QCOMPARE(p.w().menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"))->title(),
+             QStringLiteral("&Options"));
+    for (const int32_t code : {12, 14, 15, 16, 17, 18, 19})
+        for (const auto stage : {pelmora::FaultStage::Parse, pelmora::FaultStage::Verify})
+            QCOMPARE(panel::translatedFault({code, 4}, stage),
+                     pelmora::faultText({code, 4}, stage));
+}
+
+PELMORA_GUI_TEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,380 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Accessible</name>
+    <message>
+        <source>Register %1</source>
+        <translation>Register %1</translation>
+    </message>
+    <message>
+        <source>Program listing</source>
+        <translation>Programmliste</translation>
+    </message>
+    <message>
+        <source>executing</source>
+        <translation>wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Scroll listing up</source>
+        <translation>Liste nach oben rollen</translation>
+    </message>
+    <message>
+        <source>Scroll listing down</source>
+        <translation>Liste nach unten rollen</translation>
+    </message>
+    <message>
+        <source>Increase register %1</source>
+        <translation>Register %1 erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease register %1</source>
+        <translation>Register %1 verringern</translation>
+    </message>
+</context>
+<context>
+    <name>App</name>
+    <message>
+        <source>Help is not yet available. We apologize for the inconvenience</source>
+        <translation>Eine Hilfe gibt es noch nicht. Wir bitten um Entschuldigung</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>Untitled</source>
+        <comment>the name of a document never saved</comment>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2.</source>
+        <translation>„%1“ konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB, too large for a program</source>
+        <translation>größer als %1 MB und damit zu groß für ein Programm</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2.</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Editing</name>
+    <message>
+        <source>Line out of range</source>
+        <translation>Diese Zeile gibt es nicht</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Line Number Expected</source>
+        <translation>Zeilennummer erwartet</translation>
+    </message>
+    <message>
+        <source>Invalid Operation</source>
+        <translation>Unbekannter Befehl</translation>
+    </message>
+    <message>
+        <source>Valid Register Expected</source>
+        <translation>Register 0 bis 9 erwartet</translation>
+    </message>
+    <message>
+        <source>Invalid Argument</source>
+        <translation>Ungültige Angabe</translation>
+    </message>
+    <message>
+        <source>Too Many Arguments</source>
+        <translation>Zu viele Angaben</translation>
+    </message>
+    <message>
+        <source>Empty Program</source>
+        <translation>Das Programm ist leer</translation>
+    </message>
+    <message>
+        <source>Duplicate Line</source>
+        <translation>Zeilennummer doppelt vergeben</translation>
+    </message>
+    <message>
+        <source>(Line %1) Error: %2</source>
+        <translation>(Zeile %1) Fehler: %2</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line...</source>
+        <translation>&amp;Gehe zu Zeile...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Sound Effects</source>
+        <translation>&amp;Klänge</translation>
+    </message>
+    <message>
+        <source>Set S&amp;peed...</source>
+        <translation>&amp;Geschwindigkeit...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Inhalt...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber Pelmora...</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Pelmora programs (%1)</source>
+        <translation>Pelmora-Programme (%1)</translation>
+    </message>
+    <message>
+        <source>Text files (%1 %2)</source>
+        <translation>Textdateien (%1 %2)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>documents::frmGoToLine</name>
+    <message>
+        <source>Go To Line</source>
+        <translation>Gehe zu Zeile</translation>
+    </message>
+    <message>
+        <source>Enter Line Number:</source>
+        <translation>Zeilennummer:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;ruch</translation>
+    </message>
+</context>
+<context>
+    <name>documents::frmSaveChanges</name>
+    <message>
+        <source>Save changes before closing?</source>
+        <translation>Vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>The Pelmora developers</source>
+        <translation>Das Pelmora-Team</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Programmer:</source>
+        <translation>Umsetzung:</translation>
+    </message>
+    <message>
+        <source>A teaching tool of the Pelmora project</source>
+        <translation>Ein Lehrmittel des Pelmora-Projekts</translation>
+    </message>
+    <message>
+        <source>This program is provided as is, without warranty of any kind.</source>
+        <translation>Dieses Programm wird so, wie es ist, ohne jede Gewährleistung bereitgestellt.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>panel::PanelAccessibility</name>
+    <message>
+        <source>line %1, empty</source>
+        <translation>Zeile %1, leer</translation>
+    </message>
+    <message>
+        <source>%1; register %2 is %3</source>
+        <translation>%1; Register %2 ist %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>stopped at END after %1 steps</source>
+        <translation>bei END nach %1 Schritten angehalten</translation>
+    </message>
+    <message>
+        <source>line %1, END</source>
+        <translation>Zeile %1, END</translation>
+    </message>
+    <message>
+        <source>line %1, INC register %2, go to %3</source>
+        <translation>Zeile %1, INC Register %2, weiter bei %3</translation>
+    </message>
+    <message>
+        <source>line %1, DEB register %2, go to %3 or %4</source>
+        <translation>Zeile %1, DEB Register %2, weiter bei %3 oder %4</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Program scroll bar</source>
+        <translation>Bildlaufleiste des Programms</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmMain</name>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Einzelschritt</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmSpeed</name>
+    <message>
+        <source>Delay when playing:</source>
+        <translation>Pause je Schritt:</translation>
+    </message>
+    <message>
+        <source>/ 1000 sec</source>
+        <translation>/ 1000 s</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;ruch</translation>
+    </message>
+    <message>
+        <source>Set Sepped</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,380 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Accessible</name>
+    <message>
+        <source>Register %1</source>
+        <translation>Registro %1</translation>
+    </message>
+    <message>
+        <source>Program listing</source>
+        <translation>Listado del programa</translation>
+    </message>
+    <message>
+        <source>executing</source>
+        <translation>en ejecución</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Línea de estado</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Scroll listing up</source>
+        <translation>Desplazar el listado hacia arriba</translation>
+    </message>
+    <message>
+        <source>Scroll listing down</source>
+        <translation>Desplazar el listado hacia abajo</translation>
+    </message>
+    <message>
+        <source>Increase register %1</source>
+        <translation>Aumentar el registro %1</translation>
+    </message>
+    <message>
+        <source>Decrease register %1</source>
+        <translation>Disminuir el registro %1</translation>
+    </message>
+</context>
+<context>
+    <name>App</name>
+    <message>
+        <source>Help is not yet available. We apologize for the inconvenience</source>
+        <translation>La ayuda aún no está disponible. Disculpe las molestias</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>Untitled</source>
+        <comment>the name of a document never saved</comment>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2.</source>
+        <translation>No se pudo abrir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB, too large for a program</source>
+        <translation>más de %1 MB, demasiado grande para un programa</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2.</source>
+        <translation>No se pudo leer «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2.</source>
+        <translation>No se pudo guardar «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Editing</name>
+    <message>
+        <source>Line out of range</source>
+        <translation>Esa línea no existe</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Line Number Expected</source>
+        <translation>Falta el número de línea</translation>
+    </message>
+    <message>
+        <source>Invalid Operation</source>
+        <translation>Instrucción desconocida</translation>
+    </message>
+    <message>
+        <source>Valid Register Expected</source>
+        <translation>Se esperaba un registro del 0 al 9</translation>
+    </message>
+    <message>
+        <source>Invalid Argument</source>
+        <translation>Argumento no válido</translation>
+    </message>
+    <message>
+        <source>Too Many Arguments</source>
+        <translation>Demasiados argumentos</translation>
+    </message>
+    <message>
+        <source>Empty Program</source>
+        <translation>El programa está vacío</translation>
+    </message>
+    <message>
+        <source>Duplicate Line</source>
+        <translation>Número de línea repetido</translation>
+    </message>
+    <message>
+        <source>(Line %1) Error: %2</source>
+        <translation>(Línea %1) Error: %2</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line...</source>
+        <translation>&amp;Ir a la línea...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Sound Effects</source>
+        <translation>&amp;Efectos de sonido</translation>
+    </message>
+    <message>
+        <source>Set S&amp;peed...</source>
+        <translation>&amp;Velocidad...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Contenido...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Pelmora programs (%1)</source>
+        <translation>Programas de Pelmora (%1)</translation>
+    </message>
+    <message>
+        <source>Text files (%1 %2)</source>
+        <translation>Archivos de texto (%1 %2)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+</context>
+<context>
+    <name>documents::frmGoToLine</name>
+    <message>
+        <source>Go To Line</source>
+        <translation>Ir a la línea</translation>
+    </message>
+    <message>
+        <source>Enter Line Number:</source>
+        <translation>Número de línea:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>documents::frmSaveChanges</name>
+    <message>
+        <source>Save changes before closing?</source>
+        <translation>¿Guardar los cambios antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>The Pelmora developers</source>
+        <translation>El equipo de Pelmora</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Programmer:</source>
+        <translation>Programador:</translation>
+    </message>
+    <message>
+        <source>A teaching tool of the Pelmora project</source>
+        <translation>Material didáctico del proyecto Pelmora</translation>
+    </message>
+    <message>
+        <source>This program is provided as is, without warranty of any kind.</source>
+        <translation>Este programa se ofrece tal cual, sin garantía de ningún tipo.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Versión %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>panel::PanelAccessibility</name>
+    <message>
+        <source>line %1, empty</source>
+        <translation>línea %1, vacía</translation>
+    </message>
+    <message>
+        <source>%1; register %2 is %3</source>
+        <translation>%1; el registro %2 vale %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>stopped at END after %1 steps</source>
+        <translation>detenido en END tras %1 pasos</translation>
+    </message>
+    <message>
+        <source>line %1, END</source>
+        <translation>línea %1, END</translation>
+    </message>
+    <message>
+        <source>line %1, INC register %2, go to %3</source>
+        <translation>línea %1, INC registro %2, ir a %3</translation>
+    </message>
+    <message>
+        <source>line %1, DEB register %2, go to %3 or %4</source>
+        <translation>línea %1, DEB registro %2, ir a %3 o %4</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Program scroll bar</source>
+        <translation>Barra de desplazamiento del programa</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmMain</name>
+    <message>
+        <source>Running</source>
+        <translation>En marcha</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso a paso</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmSpeed</name>
+    <message>
+        <source>Delay when playing:</source>
+        <translation>Pausa entre pasos:</translation>
+    </message>
+    <message>
+        <source>/ 1000 sec</source>
+        <translation>/ 1000 s</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Set Sepped</source>
+        <translation>Velocidad</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,380 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Accessible</name>
+    <message>
+        <source>Register %1</source>
+        <translation>Registre %1</translation>
+    </message>
+    <message>
+        <source>Program listing</source>
+        <translation>Liste du programme</translation>
+    </message>
+    <message>
+        <source>executing</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Ligne d’état</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Scroll listing up</source>
+        <translation>Faire défiler la liste vers le haut</translation>
+    </message>
+    <message>
+        <source>Scroll listing down</source>
+        <translation>Faire défiler la liste vers le bas</translation>
+    </message>
+    <message>
+        <source>Increase register %1</source>
+        <translation>Augmenter le registre %1</translation>
+    </message>
+    <message>
+        <source>Decrease register %1</source>
+        <translation>Diminuer le registre %1</translation>
+    </message>
+</context>
+<context>
+    <name>App</name>
+    <message>
+        <source>Help is not yet available. We apologize for the inconvenience</source>
+        <translation>L’aide n’est pas encore disponible. Veuillez nous en excuser</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>Untitled</source>
+        <comment>the name of a document never saved</comment>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB, too large for a program</source>
+        <translation>plus de %1 Mo, trop grand pour un programme</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Editing</name>
+    <message>
+        <source>Line out of range</source>
+        <translation>Cette ligne n’existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Line Number Expected</source>
+        <translation>Numéro de ligne attendu</translation>
+    </message>
+    <message>
+        <source>Invalid Operation</source>
+        <translation>Instruction inconnue</translation>
+    </message>
+    <message>
+        <source>Valid Register Expected</source>
+        <translation>Registre de 0 à 9 attendu</translation>
+    </message>
+    <message>
+        <source>Invalid Argument</source>
+        <translation>Argument non valable</translation>
+    </message>
+    <message>
+        <source>Too Many Arguments</source>
+        <translation>Trop d’arguments</translation>
+    </message>
+    <message>
+        <source>Empty Program</source>
+        <translation>Le programme est vide</translation>
+    </message>
+    <message>
+        <source>Duplicate Line</source>
+        <translation>Numéro de ligne déjà utilisé</translation>
+    </message>
+    <message>
+        <source>(Line %1) Error: %2</source>
+        <translation>(Ligne %1) Erreur&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line...</source>
+        <translation>&amp;Aller à la ligne...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Sound Effects</source>
+        <translation>&amp;Effets sonores</translation>
+    </message>
+    <message>
+        <source>Set S&amp;peed...</source>
+        <translation>&amp;Vitesse...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Sommaire...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialogs</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Pelmora programs (%1)</source>
+        <translation>Programmes Pelmora (%1)</translation>
+    </message>
+    <message>
+        <source>Text files (%1 %2)</source>
+        <translation>Fichiers texte (%1 %2)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+</context>
+<context>
+    <name>documents::frmGoToLine</name>
+    <message>
+        <source>Go To Line</source>
+        <translation>Aller à la ligne</translation>
+    </message>
+    <message>
+        <source>Enter Line Number:</source>
+        <translation>Numéro de ligne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>documents::frmSaveChanges</name>
+    <message>
+        <source>Save changes before closing?</source>
+        <translation>Enregistrer avant de fermer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Oui</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>The Pelmora developers</source>
+        <translation>L’équipe Pelmora</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Auteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Programmer:</source>
+        <translation>Réalisation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A teaching tool of the Pelmora project</source>
+        <translation>Un outil pédagogique du projet Pelmora</translation>
+    </message>
+    <message>
+        <source>This program is provided as is, without warranty of any kind.</source>
+        <translation>Ce programme est fourni tel quel, sans aucune garantie.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>panel::PanelAccessibility</name>
+    <message>
+        <source>line %1, empty</source>
+        <translation>ligne %1, vide</translation>
+    </message>
+    <message>
+        <source>%1; register %2 is %3</source>
+        <translation>%1&#xa0;; le registre %2 vaut %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>stopped at END after %1 steps</source>
+        <translation>arrêté sur END après %1 pas</translation>
+    </message>
+    <message>
+        <source>line %1, END</source>
+        <translation>ligne %1, END</translation>
+    </message>
+    <message>
+        <source>line %1, INC register %2, go to %3</source>
+        <translation>ligne %1, INC registre %2, aller à %3</translation>
+    </message>
+    <message>
+        <source>line %1, DEB register %2, go to %3 or %4</source>
+        <translation>ligne %1, DEB registre %2, aller à %3 ou %4</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Program scroll bar</source>
+        <translation>Barre de défilement du programme</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmMain</name>
+    <message>
+        <source>Running</source>
+        <translation>En marche</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas à pas</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmSpeed</name>
+    <message>
+        <source>Delay when playing:</source>
+        <translation>Pause entre les pas&#xa0;:</translation>
+    </message>
+    <message>
+        <source>/ 1000 sec</source>
+        <translation>/ 1000 s</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Set Sepped</source>
+        <translation>Vitesse</translation>
+    </message>
+</context>
+</TS>
