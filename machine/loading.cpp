@@ -22,4 +22,14 @@ bool loadProgram(Machine& m, Display& d) {
     return true;
 }
 
+LoadedProgram loadProgramText(QStringView text) {
+    LoadedProgram l;
+    if (const error parsed = parser::ParseString(l.program, text); parsed.error_code != 0) {
+        l.fault = parseFaultText(parsed);
+        l.faultLine = parsed.line + 1;
+    } else if (const error verified = parser::VerifyProg(l.program); verified.error_code != 0)
+        l.fault = verifyFaultText(verified);
+    return l;
+}
+
 } // namespace pelmora
