@@ -1,8 +1,8 @@
 // The checker on a class: the multiplication exercise (three input
-// registers, 4096 cases and one written out) against 30 submissions.
+// registers, 4096 cases and one written out; or four, 65,536 cases) against
+// 30 submissions.
 #include "checker.h"
 #include "exercise_reader.h"
-#include "headless_display.h"
 #include "loading.h"
 #include "parallel.h"
 #include "run_to_end.h"
@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <sys/resource.h>
@@ -67,6 +68,19 @@ struct Class {
 grading::Exercise exercise() {
     return *grading::readExercise(
                 QStringLiteral(PELMORA_SOURCE_DIR "/exercises/multiplication.toml"))
+                .exercise;
+}
+
+// The same with register 3, the scratch, an input too: 65,536 cases from
+// the inputs and the one written out.
+grading::Exercise fourInputExercise() {
+    const QString path = QStringLiteral(PELMORA_SOURCE_DIR "/exercises/multiplication.toml");
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    QByteArray text = f.readAll();
+    text.replace("inputs = [0, 1, 2]", "inputs = [0, 1, 2, 3]");
+    text.replace("registers = [3, 4, 0]", "registers = [3, 4, 0, 0]");
+    return *grading::readExerciseText(path, text, QStringLiteral(PELMORA_SOURCE_DIR "/exercises"))
                 .exercise;
 }
 
@@ -152,21 +166,52 @@ void CheckClass(benchmark::State& state) {
 }
 BENCHMARK(CheckClass)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
+double secondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The four-input exercise on 1 and on 2 threads in turn, in every iteration:
+// how much faster two threads are, and the time on two.
+void CheckClassThreads(benchmark::State& state) {
+    const Class c;
+    const grading::Exercise ex = fourInputExercise();
+    double one = 0;
+    double two = 0;
+    for (auto _ : state) {
+        std::optional<grading::Results> results;
+        one += secondsOf([&] { results = grading::checkClass(ex, c.files, 1).results; });
+        two += secondsOf([&] { results = grading::checkClass(ex, c.files, 2).results; });
+        const auto& subs = results->submissions;
+        if (results->cases.size() != 65537 ||
+            std::count_if(subs.begin(), subs.end(), [](const grading::SubmissionResult& s) {
+                return s.passed == 65537;
+            }) != 24)
+            state.SkipWithError("the class is not 24 right and 6 wrong programs");
+    }
+    const double runs = double(state.iterations());
+    state.counters["threads1_ms"] = one / runs * 1e3;
+    state.counters["threads2_ms"] = two / runs * 1e3;
+    state.counters["speedup"] = one / two;
+}
+BENCHMARK(CheckClassThreads)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
 // pelmora-run's run on the same program, once for each of the exercise's
-// 4096 inputs: set the registers, run to END. The program is loaded once, as
-// a run's loading is not a step.
+// 4096 inputs: run to END. The program is loaded once, as a run's loading is
+// not a step.
 void RunnerLoop(benchmark::State& state) {
-    Machine m;
-    pelmora::openMachine(m);
-    pelmora::HeadlessDisplay display(m.pelmora, exampleText());
-    if (!pelmora::loadProgram(m, display))
+    const pelmora::LoadedProgram loaded = pelmora::loadProgramText(exampleText());
+    if (!loaded.fault.isEmpty())
         state.SkipWithError("the example does not load");
+    const pelmora::RunEngine engine(loaded.program);
     int64_t steps = 0;
     for (auto _ : state)
-        for (int input = 0; input < 4096; ++input) {
-            m.pelmora.Register = {input >> 8, (input >> 4) & 15, input & 15, 0, 0, 0, 0, 0, 0, 0};
-            steps += pelmora::runToEnd(m, display, 1000000).steps;
-        }
+        for (int input = 0; input < 4096; ++input)
+            steps +=
+                engine
+                    .run({input >> 8, (input >> 4) & 15, input & 15, 0, 0, 0, 0, 0, 0, 0}, 1000000)
+                    .steps;
     state.counters["steps/s"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate);
 }
 BENCHMARK(RunnerLoop)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();

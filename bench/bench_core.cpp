@@ -1,3 +1,4 @@
+#include "c_step_loop.h"
 #include "headless_display.h"
 #include "interpreter.h"
 #include "loading.h"
@@ -8,6 +9,7 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -125,15 +127,18 @@ void StepProgramLoop(benchmark::State& state) {
 }
 BENCHMARK(StepProgramLoop)->Unit(benchmark::kMillisecond);
 
-// A run of the loaded program with the poured registers, to its end.
-pelmora::RunResult runPoured(const Machine& loaded) {
-    Machine m = loaded;
+pelmora::Registers pouredRegisters() {
+    Machine m;
     fillPouredRegisters(m);
-    pelmora::HeadlessDisplay d(m.pelmora, QString());
-    return pelmora::runToEnd(m, d, 1000000000);
+    return m.pelmora.Register;
 }
 
-// The same run with endless detection: runToEnd until END.
+// A run of the loaded program with the poured registers, to its end.
+pelmora::RunResult runPoured(const Machine& loaded) {
+    return pelmora::RunEngine(loaded.pelmora).run(pouredRegisters(), 1000000000);
+}
+
+// The same run with endless detection: the run engine until END.
 void RunToEndHalting(benchmark::State& state) {
     const Machine loaded = loadedMachine(nestedPoursProgram(BenchLevel));
     int64_t steps = 0;
@@ -168,6 +173,110 @@ void RunToEndEndless(benchmark::State& state) {
 }
 BENCHMARK(RunToEndEndless)->Unit(benchmark::kMillisecond);
 
+// A base-16 odometer over registers 0 to digits - 1, counting down from all
+// 15 to all 0: line 1 takes units from register 0; line 1 + k borrows from
+// register k and refills the registers below it to 15 through the INC chains
+// from line 10 on, register k - 1's first; line digits + 1 is END. With
+// endLine set, that line holds it instead of END.
+QString odometerProgram(int digits, const QString& endLine = QStringLiteral("END")) {
+    QString text = QStringLiteral("1 DEB 0 1 2\n");
+    const auto refill = [](int k) { return 10 + 15 * (k - 1); }; // refills register k - 1
+    for (int k = 1; k < digits; ++k)
+        text += QStringLiteral("%1 DEB %2 %3 %4\n").arg(1 + k).arg(k).arg(refill(k)).arg(2 + k);
+    text += QStringLiteral("%1 %2\n").arg(1 + digits).arg(endLine);
+    for (int k = 1; k < digits; ++k)
+        for (int i = 0; i < 15; ++i) {
+            const int line = refill(k) + i;
+            const int next = i < 14 ? line + 1 : (k == 1 ? 1 : refill(k - 1));
+            text += QStringLiteral("%1 INC %2 %3\n").arg(line).arg(k - 1).arg(next);
+        }
+    return text;
+}
+
+pelmora::Registers odometerStart(int digits) {
+    pelmora::Registers start{};
+    for (int r = 0; r < digits; ++r)
+        start[r] = pelmora::RegisterMax;
+    return start;
+}
+
+// CPU time of the calling thread, which other processes on the machine do
+// not lengthen as they do wall time.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The run engine's time over the plain step loop's on the same program and
+// registers, each measured in turn in every iteration: a ratio that holds
+// however busy the machine is.
+void engineAgainstStepLoop(benchmark::State& state, const QString& text,
+                           const pelmora::Registers& start, int64_t cSteps) {
+    const Machine loaded = loadedMachine(text);
+    const pelmora::RunEngine engine(loaded.pelmora);
+    const bench::StepTable table = bench::stepTable(loaded.pelmora);
+    double engineSeconds = 0;
+    double loopSeconds = 0;
+    pelmora::RunResult r;
+    for (auto _ : state) {
+        double t = threadSeconds();
+        r = engine.run(start, 1000000000);
+        engineSeconds += threadSeconds() - t;
+        t = threadSeconds();
+        std::array<int32_t, pelmora::RegisterCount> registers = start;
+        benchmark::DoNotOptimize(bench::runSteps(table, registers.data(), cSteps));
+        loopSeconds += threadSeconds() - t;
+    }
+    const double runs = double(state.iterations());
+    state.counters["engine_ms"] = engineSeconds / runs * 1e3;
+    state.counters["loop_ms"] = loopSeconds / runs * 1e3;
+    state.counters["engine/loop"] = engineSeconds / loopSeconds;
+    state.counters["steps"] = double(r.steps + r.cycleLength);
+}
+
+// Halts after 33.5 million steps (six digits); seven would take 537 million.
+constexpr int OdometerDigits = 6;
+
+// The loop runs to END, as the engine does.
+void EngineAgainstStepLoopHalting(benchmark::State& state) {
+    const QString text = odometerProgram(OdometerDigits);
+    const Machine loaded = loadedMachine(text);
+    const pelmora::Registers start = odometerStart(OdometerDigits);
+    std::array<int32_t, pelmora::RegisterCount> registers = start;
+    const int64_t steps =
+        bench::runSteps(bench::stepTable(loaded.pelmora), registers.data(), bench::UntilEnd);
+    engineAgainstStepLoop(state, text, start, steps);
+}
+BENCHMARK(EngineAgainstStepLoopHalting)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The nested pours of level 4, 52 million steps, where DEB takes its second
+// line far more often than on the odometer.
+void EngineAgainstStepLoopPours(benchmark::State& state) {
+    const QString text = nestedPoursProgram(4);
+    const Machine loaded = loadedMachine(text);
+    std::array<int32_t, pelmora::RegisterCount> registers = pouredRegisters();
+    const int64_t steps =
+        bench::runSteps(bench::stepTable(loaded.pelmora), registers.data(), bench::UntilEnd);
+    engineAgainstStepLoop(state, text, pouredRegisters(), steps);
+}
+BENCHMARK(EngineAgainstStepLoopPours)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The odometer idling on its last line: the engine finds M (33.5 million)
+// and L (1); the loop runs M + L steps, which is all a run must execute
+// before its repetition could be seen.
+void EngineAgainstStepLoopEndless(benchmark::State& state) {
+    const QString text =
+        odometerProgram(OdometerDigits, QStringLiteral("DEB 9 %1 %1").arg(OdometerDigits + 1));
+    const pelmora::Registers start = odometerStart(OdometerDigits);
+    const Machine loaded = loadedMachine(text);
+    const pelmora::RunResult r = pelmora::RunEngine(loaded.pelmora).run(start, 1000000000);
+    if (r.end != pelmora::RunEnd::Endless)
+        state.SkipWithError("the endless odometer is not endless");
+    engineAgainstStepLoop(state, text, start, r.steps + r.cycleLength);
+}
+BENCHMARK(EngineAgainstStepLoopEndless)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // The whole runner process on a program that halts after about 52 million
 // steps.
 void RunnerStepsPerSecond(benchmark::State& state) {
@@ -175,10 +284,8 @@ void RunnerStepsPerSecond(benchmark::State& state) {
         std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
         "/pelmora-bench-nested-pours.plm";
     std::ofstream(program) << nestedPoursProgram(4).toStdString();
-    Machine m = loadedMachine(nestedPoursProgram(4));
-    fillPouredRegisters(m);
-    pelmora::HeadlessDisplay d(m.pelmora, QString());
-    const int64_t steps = pelmora::runToEnd(m, d, 1000000000).steps;
+    const Machine m = loadedMachine(nestedPoursProgram(4));
+    const int64_t steps = pelmora::RunEngine(m.pelmora).run(pouredRegisters(), 1000000000).steps;
     const std::string command = std::string(PELMORA_RUNNER) +
                                 " --registers 15,0,15,0,15,0,15,0,15,0 --max-steps 1000000000 " +
                                 program + " >/dev/null";

@@ -1,9 +1,9 @@
 #include "run_program.h"
 
 #include "exit_codes.h"
-#include "headless_display.h"
 #include "loading.h"
 #include "run_to_end.h"
+#include "wording.h"
 
 #include <QByteArray>
 
@@ -28,12 +28,12 @@ QByteArray canonical(int32_t line, const Instruction& ins) {
     }
 }
 
-QByteArray registerList(const pelmora::State& s) {
+QByteArray registerList(const pelmora::Registers& registers) {
     QByteArray out;
     for (int32_t r = 0; r < pelmora::RegisterCount; ++r) {
         if (r > 0)
             out += ' ';
-        out += QByteArray::number(s.Register[r]);
+        out += QByteArray::number(registers[r]);
     }
     return out;
 }
@@ -46,53 +46,45 @@ void write(Output& out, const QByteArray& line) {
     out.write(line);
 }
 
-QByteArray lineList(const pelmora::RunResult& r) {
-    QByteArray out;
-    for (const int32_t line : r.cycleLines) {
-        if (!out.isEmpty())
-            out += ", ";
-        out += QByteArray::number(line);
-    }
-    if (static_cast<int64_t>(r.cycleLines.size()) < r.cycleLength)
-        out += ", ...";
-    return out;
-}
-
 // The one line on standard error that says why a run did not halt.
 QByteArray unfinishedReport(const pelmora::RunResult& r) {
     if (r.end == pelmora::RunEnd::Endless)
-        return "endless: from step " + QByteArray::number(r.steps) + " the program repeats every " +
-               QByteArray::number(r.cycleLength) + " steps (lines " + lineList(r) + ")\n";
-    return "step limit: stopped after " + QByteArray::number(r.steps) +
-           " steps without reaching END (raise --max-steps to go on)\n";
+        return pelmora::endlessText(r.steps, r.cycleLength, r.cycleLines).toUtf8() + '\n';
+    return "step limit: stopped after " + pelmora::counted(r.steps, u"step", u"steps").toUtf8() +
+           " without reaching END (raise --max-steps to go on)\n";
 }
 
-pelmora::RunResult run(const Options& options, Machine& m, pelmora::Display& d, Output& out) {
-    if (!options.trace)
-        return pelmora::runToEnd(m, d, options.maxSteps);
-    // Once the output is lost, the run goes on to its end and exit code
-    // without writing lines nobody receives.
-    return pelmora::runToEnd(m, d, options.maxSteps, [&m, &out](int32_t line) {
-        if (!out.failed())
-            write(out, canonical(line, m.pelmora.Program[line]) + " | " + registerList(m.pelmora) +
-                           '\n');
-    });
+// The steps a trace shows: up to END or the limit, or through the first
+// repetition of an endless run.
+int64_t tracedSteps(const pelmora::RunResult& r) {
+    return r.end == pelmora::RunEnd::Endless ? r.steps + r.cycleLength : r.steps;
+}
+
+// Once the output is lost, no more lines are written that nobody receives.
+void trace(const pelmora::RunEngine& engine, const pelmora::State& program, const Options& options,
+           const pelmora::RunResult& r, Output& out) {
+    engine.replay(options.registers, tracedSteps(r),
+                  [&program, &out](int32_t line, const pelmora::Registers& after) {
+                      if (!out.failed())
+                          write(out, canonical(line, program.Program[line]) + " | " +
+                                         registerList(after) + '\n');
+                  });
 }
 
 } // namespace
 
 int runProgram(const Options& options, const QString& text, Output& out, std::FILE* err) {
-    Machine m;
-    pelmora::openMachine(m);
-    m.pelmora.Register = options.registers;
-    pelmora::HeadlessDisplay display(m.pelmora, text);
-    if (!pelmora::loadProgram(m, display)) {
-        write(err, display.status().toUtf8() + '\n');
+    const pelmora::LoadedProgram loaded = pelmora::loadProgramText(text);
+    if (!loaded.fault.isEmpty()) {
+        write(err, loaded.fault.toUtf8() + '\n');
         return exit_code::RunProgramFault;
     }
-    const pelmora::RunResult r = run(options, m, display, out);
-    write(out, "registers: " + registerList(m.pelmora) + "\nsteps: " + QByteArray::number(r.steps) +
-                   '\n');
+    const pelmora::RunEngine engine(loaded.program);
+    const pelmora::RunResult r = engine.run(options.registers, options.maxSteps);
+    if (options.trace)
+        trace(engine, loaded.program, options, r, out);
+    write(out, "registers: " + registerList(r.registers) +
+                   "\nsteps: " + QByteArray::number(r.steps) + '\n');
     if (r.end == pelmora::RunEnd::Halted)
         return exit_code::Success;
     write(err, unfinishedReport(r));

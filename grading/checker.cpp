@@ -1,7 +1,6 @@
 #include "checker.h"
 
 #include "file_names.h"
-#include "headless_display.h"
 #include "loading.h"
 #include "parallel.h"
 #include "program_analysis.h"
@@ -9,49 +8,46 @@
 #include "run_to_end.h"
 #include "solution_fault.h"
 #include "tally.h"
+#include "wording.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
 #include <atomic>
-#include <mutex>
+#include <optional>
 
 namespace grading {
 
 namespace {
 
-// Cases run together by one thread, on one copy of the loaded program.
+// Cases run together by one thread.
 constexpr int64_t ChunkSize = 256;
 
 struct Loaded {
-    Machine machine;
+    pelmora::State program;
+    std::optional<pelmora::RunEngine> engine; // empty when the program has a fault
     QString fault;
     int32_t faultLine = 0;
 };
 
 Loaded loadProgram(const QString& text) {
-    Loaded l;
-    pelmora::openMachine(l.machine);
-    pelmora::HeadlessDisplay display(l.machine.pelmora, text);
-    if (!pelmora::loadProgram(l.machine, display)) {
-        l.fault = display.status();
-        l.faultLine = display.faultLine();
-    }
-    return l;
+    pelmora::LoadedProgram l = pelmora::loadProgramText(text);
+    if (!l.fault.isEmpty())
+        return {{}, std::nullopt, l.fault, l.faultLine};
+    Loaded loaded{std::move(l.program), std::nullopt, {}, 0};
+    loaded.engine.emplace(loaded.program);
+    return loaded;
 }
 
 Loaded loadFile(const QString& name) {
     QString reason;
     const auto bytes = readRegularFile(name, reason);
     if (!bytes)
-        return {{}, QStringLiteral("cannot read: ") + reason};
+        return {{}, std::nullopt, QStringLiteral("cannot read: ") + reason, 0};
     return loadProgram(programFileText(*bytes));
 }
 
-// Runs the loaded program on one case; m keeps its program between calls.
-pelmora::RunResult runCase(Machine& m, const Case& c, int64_t maxSteps) {
-    m.pelmora.Register = c.start;
-    pelmora::HeadlessDisplay display(m.pelmora, QString());
-    return pelmora::runToEnd(m, display, maxSteps);
+pelmora::RunResult runCase(const Loaded& program, const Case& c, int64_t maxSteps) {
+    return program.engine->run(c.start, maxSteps);
 }
 
 bool sameCompared(const Case& c, const Registers& got) {
@@ -121,11 +117,10 @@ public:
 private:
     // Runs chunk k of the model solution, and keeps what it gives as the
     // expected values of the cases whose teacher gave none.
-    void runSolutionChunk(const Machine& program, int64_t k, SolutionRuns& runs, CaseList& cases) {
-        Machine m = program;
+    void runSolutionChunk(const Loaded& program, int64_t k, SolutionRuns& runs, CaseList& cases) {
         forChunk(k, cases.size(), [&](int64_t i) {
             const Case c = cases[i];
-            const pelmora::RunResult run = runCase(m, c, ex_.maxSteps);
+            const pelmora::RunResult run = runCase(program, c, ex_.maxSteps);
             runs.steps[size_t(i)] = run.steps;
             runs.saturated[size_t(i)] = !run.saturatedIncLines.empty();
             runs.outcomes[size_t(i)] = outcomeOf(run);
@@ -135,25 +130,20 @@ private:
         done_ += std::min(ChunkSize, cases.size() - k * ChunkSize);
     }
 
-    // Runs chunk k of a submission and adds what it came to to its tally.
-    void runSubmissionChunk(const Machine& program, int64_t k, Tally& tally) {
-        Machine m = program;
+    // Runs chunk k of a submission: a tally of its own, merged after.
+    Tally runSubmissionChunk(const Loaded& program, int64_t k) const {
         const CaseList& cases = *cases_;
         Tally chunk(domainCases_, cases.size() - domainCases_);
         forChunk(k, cases.size(), [&](int64_t i) {
             const Case c = cases[i];
-            const pelmora::RunResult run = runCase(m, c, ex_.maxSteps);
+            const pelmora::RunResult run = runCase(program, c, ex_.maxSteps);
             Outcome o = outcomeOf(run);
             if (o == Outcome::Pass && !sameCompared(c, run.registers))
                 o = Outcome::Wrong;
             const bool saturated = !run.saturatedIncLines.empty() && !solutionSaturated_[size_t(i)];
             chunk.add(i, o, run.steps, saturated);
         });
-        {
-            std::lock_guard lock(tallyMutex_);
-            tally.merge(chunk);
-        }
-        done_ += std::min(ChunkSize, cases.size() - k * ChunkSize);
+        return chunk;
     }
 
     // Fills in the expected values; answers why the exercise is invalid, if it is.
@@ -164,10 +154,10 @@ private:
         const int64_t cases = r.cases.size();
         SolutionRuns runs{size_t(cases)};
         parallelFor(
-            chunks(cases), threads_,
-            [&](int64_t k) { runSolutionChunk(model.machine, k, runs, r.cases); }, [&] { tick(); });
+            chunks(cases), threads_, [&](int64_t k) { runSolutionChunk(model, k, runs, r.cases); },
+            [&] { tick(); });
         for (int64_t i = 0; i < cases; ++i)
-            if (QString why = solutionFault(model.machine, r, runs, i); !why.isEmpty())
+            if (QString why = solutionFault(model, r, runs, i); !why.isEmpty())
                 return why;
         solutionSaturated_ = std::move(runs.saturated);
         int64_t sum = 0;
@@ -178,22 +168,20 @@ private:
         return {};
     }
 
-    QString solutionFault(const Machine& model, const Results& r, const SolutionRuns& runs,
-                          int64_t i) {
+    QString solutionFault(const Loaded& model, const Results& r, const SolutionRuns& runs,
+                          int64_t i) const {
+        const Outcome outcome = runs.outcomes[size_t(i)];
         const Case c = r.cases[i];
-        const QString input = describeInput(ex_, c);
-        if (runs.outcomes[size_t(i)] == Outcome::Endless)
-            return QStringLiteral("%1: the model solution never halts on %2: %3")
-                .arg(ex_.file, input, endlessText(details(model, i, Outcome::Endless)));
-        if (runs.outcomes[size_t(i)] == Outcome::StepLimit)
-            return QStringLiteral("%1: the model solution reaches the step limit of %2 steps on %3")
-                .arg(ex_.file)
-                .arg(ex_.maxSteps)
-                .arg(input);
-        if (!c.expectedGiven)
+        if (outcome == Outcome::Pass && !c.expectedGiven)
             return {};
-        Machine m = model;
-        const pelmora::RunResult run = runCase(m, c, ex_.maxSteps);
+        const QString input = describeInput(ex_, c);
+        if (outcome == Outcome::Endless)
+            return QStringLiteral("%1: the model solution never halts on %2: %3")
+                .arg(ex_.file, input, repetitionText(details(model, i, Outcome::Endless)));
+        if (outcome == Outcome::StepLimit)
+            return QStringLiteral("%1: the model solution reaches the step limit of %2 on %3")
+                .arg(ex_.file, pelmora::counted(ex_.maxSteps, u"step", u"steps"), input);
+        const pelmora::RunResult run = runCase(model, c, ex_.maxSteps);
         if (sameCompared(c, run.registers))
             return {};
         return QStringLiteral("%1: the model solution gives %2 on %3, but the case expects %4")
@@ -202,54 +190,62 @@ private:
     }
 
     // Runs case i again to keep what the student needs to see.
-    Counterexample details(const Machine& program, int64_t i, Outcome outcome) const {
-        Machine m = program;
-        const pelmora::RunResult run = runCase(m, (*cases_)[i], ex_.maxSteps);
+    Counterexample details(const Loaded& program, int64_t i, Outcome outcome) const {
+        const pelmora::RunResult run = runCase(program, (*cases_)[i], ex_.maxSteps);
         return {i, outcome, run.registers, run.steps, run.cycleLength, run.cycleLines};
     }
 
+    // Every chunk of every submission goes to whichever thread is free, so
+    // that both cores work to the end; each chunk keeps its tally and time
+    // apart, merged per submission after.
     void runSubmissions(const std::vector<Loaded>& loaded, Results& r) {
         const int64_t perSubmission = chunks(r.cases.size());
-        const int64_t explicitCases = r.cases.size() - r.domainCases;
-        std::vector<Tally> tallies(loaded.size(), Tally(r.domainCases, explicitCases));
+        const size_t tasks = loaded.size() * size_t(perSubmission);
+        std::vector<Tally> chunkTallies(tasks);
+        std::vector<int64_t> chunkNanoseconds(tasks);
         for (const Loaded& l : loaded)
-            if (!l.fault.isEmpty())
+            if (!l.engine)
                 done_ += r.cases.size();
-        std::vector<std::atomic<int64_t>> nanoseconds(loaded.size());
         parallelFor(
-            int64_t(loaded.size()) * perSubmission, threads_,
+            int64_t(tasks), threads_,
             [&](int64_t task) {
-                const auto s = size_t(task / perSubmission);
-                if (!loaded[s].fault.isEmpty())
+                const Loaded& program = loaded[size_t(task / perSubmission)];
+                if (!program.engine)
                     return;
                 QElapsedTimer timer;
                 timer.start();
-                runSubmissionChunk(loaded[s].machine, task % perSubmission, tallies[s]);
-                nanoseconds[s] += timer.nsecsElapsed();
+                chunkTallies[size_t(task)] = runSubmissionChunk(program, task % perSubmission);
+                chunkNanoseconds[size_t(task)] = timer.nsecsElapsed();
+                done_ += std::min(ChunkSize, r.cases.size() - task % perSubmission * ChunkSize);
             },
             [&] { tick(); });
+        const int64_t explicitCases = r.cases.size() - r.domainCases;
         parallelFor(int64_t(loaded.size()), threads_, [&](int64_t s) {
-            summarise(loaded[size_t(s)], tallies[size_t(s)], r, r.submissions[size_t(s)]);
-            r.submissions[size_t(s)].seconds = double(nanoseconds[size_t(s)]) / 1e9;
+            Tally tally(r.domainCases, explicitCases);
+            int64_t nanoseconds = 0;
+            for (int64_t k = 0; k < perSubmission; ++k) {
+                tally.merge(chunkTallies[size_t(s * perSubmission + k)]);
+                nanoseconds += chunkNanoseconds[size_t(s * perSubmission + k)];
+            }
+            summarise(loaded[size_t(s)], tally, r, r.submissions[size_t(s)]);
+            r.submissions[size_t(s)].seconds = double(nanoseconds) / 1e9;
         });
     }
 
     void summarise(const Loaded& program, const Tally& tally, const Results& r,
                    SubmissionResult& out) const {
-        if (!program.fault.isEmpty()) {
+        if (!program.engine) {
             out.fault = program.fault;
             return;
         }
         tally.fill(out);
         for (const auto& [i, outcome] : tally.failures())
-            out.counterexamples.push_back(details(program.machine, i, outcome));
-        if (out.saturatedCase >= 0) {
-            Machine m = program.machine;
+            out.counterexamples.push_back(details(program, i, outcome));
+        if (out.saturatedCase >= 0)
             out.saturatedIncLines =
-                runCase(m, r.cases[out.saturatedCase], ex_.maxSteps).saturatedIncLines;
-        }
-        out.unreachableLines = pelmora::unreachableLines(program.machine.pelmora);
-        out.linesThatCannotEnd = pelmora::linesThatCannotEnd(program.machine.pelmora);
+                runCase(program, r.cases[out.saturatedCase], ex_.maxSteps).saturatedIncLines;
+        out.unreachableLines = pelmora::unreachableLines(program.program);
+        out.linesThatCannotEnd = pelmora::linesThatCannotEnd(program.program);
     }
 
     void tick() {
@@ -263,7 +259,6 @@ private:
     const CaseList* cases_ = nullptr;
     int64_t domainCases_ = 0;
     std::vector<uint8_t> solutionSaturated_;
-    std::mutex tallyMutex_;
     std::atomic<int64_t> done_{0};
     int64_t total_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "reports.h"
+#include "wording.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,10 +55,10 @@ QJsonObject submission(const Results& r, const SubmissionResult& s) {
     QJsonArray tests;
     for (const TestEntry& t : testsOf(r, s))
         tests.append(test(t));
-    QStringList output{QStringLiteral("%1: %2, passed %3 of %4 cases")
+    QStringList output{QStringLiteral("%1: %2, passed %3 of %4")
                            .arg(s.file, r.verdict(s))
                            .arg(s.passed)
-                           .arg(r.cases.size())};
+                           .arg(pelmora::counted(qsizetype(r.cases.size()), u"case", u"cases"))};
     if (!s.fault.isEmpty())
         output << r.faultText(s);
     output += findingsOf(r, s);

@@ -1,5 +1,6 @@
 #include "file_names.h"
 #include "reports.h"
+#include "wording.h"
 
 #include <algorithm>
 
@@ -43,10 +44,10 @@ QString summaryLine(const Results& r) {
         std::count_if(r.submissions.begin(), r.submissions.end(), [&](const SubmissionResult& s) {
             return s.fault.isEmpty() && s.passed == int64_t(r.cases.size());
         });
-    return QStringLiteral("summary: %1 of %2 submissions pass all %3 cases, %4 fail\n")
+    return QStringLiteral("summary: %1 of %2 submissions pass all %3, %4 fail\n")
         .arg(passing)
         .arg(r.submissions.size())
-        .arg(r.cases.size())
+        .arg(pelmora::counted(qsizetype(r.cases.size()), u"case", u"cases"))
         .arg(qsizetype(r.submissions.size()) - passing);
 }
 
@@ -57,9 +58,9 @@ QByteArray terminalReport(const Results& r, bool colour) {
     qsizetype width = 0;
     for (const SubmissionResult& s : r.submissions)
         width = std::max(width, std::min(pelmora::printableText(s.file).size(), MaxNameWidth));
-    QString out = p.bold(QStringLiteral("%1: %2 cases (%3 from the inputs, %4 written out)")
-                             .arg(pelmora::printableText(r.exercise.title))
-                             .arg(r.cases.size())
+    QString out = p.bold(QStringLiteral("%1: %2 (%3 from the inputs, %4 written out)")
+                             .arg(pelmora::printableText(r.exercise.title),
+                                  pelmora::counted(qsizetype(r.cases.size()), u"case", u"cases"))
                              .arg(r.domainCases)
                              .arg(qsizetype(r.cases.size()) - r.domainCases)) +
                   u'\n';

@@ -1,4 +1,5 @@
 #include "reports.h"
+#include "wording.h"
 
 namespace grading {
 
@@ -25,9 +26,8 @@ QString inputsName(const Results& r) {
     QStringList regs;
     for (int32_t reg : ex.inputs)
         regs << QStringLiteral("r%1").arg(reg);
-    return QStringLiteral("all %1 inputs (%2)")
-        .arg(r.domainCases)
-        .arg(regs.join(QStringLiteral(", ")));
+    return QStringLiteral("all %1 (%2)")
+        .arg(pelmora::counted(r.domainCases, u"input", u"inputs"), regs.join(QStringLiteral(", ")));
 }
 
 TestEntry domainTest(const Results& r, const SubmissionResult& s, const ScoreSheet& sheet) {

@@ -1,5 +1,7 @@
 #include "results.h"
 
+#include "wording.h"
+
 #include <algorithm>
 
 namespace grading {
@@ -44,27 +46,21 @@ QString Results::verdict(const SubmissionResult& s) const {
 
 namespace {
 
-// The cycle's lines, the first dozen of a long one.
-QString cycleText(const Counterexample& c) {
+// The cycle's first dozen lines: enough to see where a student's program loops.
+std::vector<int32_t> shownCycleLines(const Counterexample& c) {
     constexpr size_t Shown = 12;
-    const std::vector<int32_t> first(c.cycleLines.begin(),
-                                     c.cycleLines.begin() +
-                                         std::ptrdiff_t(std::min(Shown, c.cycleLines.size())));
-    const QString lines = lineList(first);
-    if (c.cycleLength == 1)
-        return QStringLiteral("line ") + lines;
-    return QStringLiteral("lines ") + lines +
-           (int64_t(first.size()) < c.cycleLength ? QStringLiteral(", ...") : QString());
+    return {c.cycleLines.begin(),
+            c.cycleLines.begin() + std::ptrdiff_t(std::min(Shown, c.cycleLines.size()))};
 }
 
 } // namespace
 
+QString repetitionText(const Counterexample& c) {
+    return pelmora::repetitionText(c.steps, c.cycleLength, shownCycleLines(c));
+}
+
 QString endlessText(const Counterexample& c) {
-    return QStringLiteral("from step %1 the program repeats every %2 (%3)")
-        .arg(c.steps)
-        .arg(c.cycleLength == 1 ? QStringLiteral("step")
-                                : QStringLiteral("%1 steps").arg(c.cycleLength))
-        .arg(cycleText(c));
+    return pelmora::endlessText(c.steps, c.cycleLength, shownCycleLines(c));
 }
 
 QString Results::faultText(const SubmissionResult& s) const {
@@ -80,9 +76,10 @@ QString Results::describe(const Counterexample& c) const {
             .arg(input, describeCompared(k.compared, k.expected),
                  describeCompared(k.compared, c.got));
     case Outcome::Endless:
-        return input + QStringLiteral(": endless: ") + endlessText(c);
+        return input + QStringLiteral(": ") + endlessText(c);
     case Outcome::StepLimit:
-        return QStringLiteral("%1: step limit reached after %2 steps").arg(input).arg(c.steps);
+        return QStringLiteral("%1: step limit reached after %2")
+            .arg(input, pelmora::counted(c.steps, u"step", u"steps"));
     case Outcome::Pass:
         break;
     }

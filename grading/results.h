@@ -74,7 +74,10 @@ struct Results {
     QString faultText(const SubmissionResult& s) const;
 };
 
-// "from step 5 the program repeats every 2 steps (lines 5, 6)".
+// "from step 5 the program repeats every 2 steps (lines 5, 6)", the cycle's
+// first lines.
+QString repetitionText(const Counterexample& c);
+// "endless: " and the repetition.
 QString endlessText(const Counterexample& c);
 
 QString lineList(const std::vector<int32_t>& lines);

@@ -6,9 +6,10 @@
 
 namespace pelmora {
 
-// A Display for running without a window: registers change by the panel's
-// rule, the status text is kept for the fault report, everything visual is
-// dropped but the line of a parse fault.
+// A Display for stepping through Step_Program without a window, as the tests
+// and benchmarks do that hold the run engine against it: registers change by
+// the panel's rule, the status text is kept, everything visual is dropped but
+// the line of a parse fault.
 class HeadlessDisplay final : public Display {
 public:
     HeadlessDisplay(State& state, QString programText)

@@ -1,5 +1,6 @@
 #include "loading.h"
 
+#include "fault_text.h"
 #include "parser.h"
 #include "verifier.h"
 
@@ -20,6 +21,16 @@ bool loadProgram(Machine& m, Display& d) {
         return false;
     }
     return true;
+}
+
+LoadedProgram loadProgramText(QStringView text) {
+    LoadedProgram l;
+    if (const error parsed = parser::ParseString(l.program, text); parsed.error_code != 0) {
+        l.fault = faultText(parsed, FaultStage::Parse);
+        l.faultLine = parsed.line + 1;
+    } else if (const error verified = parser::VerifyProg(l.program); verified.error_code != 0)
+        l.fault = faultText(verified, FaultStage::Verify);
+    return l;
 }
 
 } // namespace pelmora

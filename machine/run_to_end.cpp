@@ -1,163 +1,231 @@
 #include "run_to_end.h"
 
-#include "headless_display.h"
-#include "interpreter.h"
-
 #include <algorithm>
+#include <bit>
 
 namespace pelmora {
 
 namespace {
 
-// What decides the machine's future: where it stands and what it holds.
-struct MachineState {
-    int32_t pc = 0;
-    std::array<int32_t, RegisterCount> registers{};
-    bool operator==(const MachineState&) const = default;
-};
+using Word = RunEngine::Word;
 
-MachineState stateOf(const Machine& m) {
-    return {m.interpreter.pc, m.pelmora.Register};
+// The line sits above five zero bits, so that w >> OffsetShift is the offset
+// of the line's entry in the table in bytes, 32 a line: a step's load needs
+// no multiplication.
+constexpr int LineShift = 45;
+constexpr int OffsetShift = 40;
+constexpr int FlagShift = 53;
+constexpr Word StateBits = (Word(1) << FlagShift) - 1;
+// END ran: the registers and the line are left as they were.
+constexpr Word Halt = Word(1) << 63;
+// An INC met its register at 15; bits 53-60 hold the INC's line.
+constexpr Word Saturated = Word(1) << 62;
+
+Word lineField(int32_t line) {
+    return Word(uint32_t(line)) << LineShift;
 }
 
-// Compared on every step: written out, as std::array's == calls memcmp.
-bool isAt(const Machine& m, const MachineState& s) {
-    if (m.interpreter.pc != s.pc)
-        return false;
+int32_t lineOf(Word w) {
+    return int32_t(w >> LineShift & 0xff);
+}
+
+Word unit(int32_t r) {
+    return Word(1) << (4 * r);
+}
+
+Word registerMask(int32_t r) {
+    return Word(RegisterMax) * unit(r);
+}
+
+// Going from line `from` to line `to`, as a number added modulo 2^64.
+Word jump(int32_t from, int32_t to) {
+    return lineField(to) - lineField(from);
+}
+
+Word startWord(const Registers& registers) {
+    Word w = lineField(1);
     for (int32_t r = 0; r < RegisterCount; ++r)
-        if (m.pelmora.Register[r] != s.registers[r])
-            return false;
-    return true;
+        w |= Word(uint32_t(registers[r])) * unit(r);
+    return w;
 }
 
-void startRun(Machine& m) {
-    m.interpreter.pc = 1;
-    m.interpreter.last_line = -1;
-    m.interpreter.running = true;
+Registers registersOf(Word w) {
+    Registers registers{};
+    for (int32_t r = 0; r < RegisterCount; ++r)
+        registers[r] = int32_t(w >> (4 * r) & Word(RegisterMax));
+    return registers;
 }
 
-// A copy of m's program and settings at the start of its run.
-struct Replay {
-    Replay(const Machine& m, const std::array<int32_t, RegisterCount>& start)
-        : machine(m), display(machine.pelmora, QString()) {
-        machine.pelmora.Register = start;
-        startRun(machine);
+class LineSet {
+public:
+    void mark(int32_t line) { bits_[size_t(line) / 64] |= Word(1) << (line % 64); }
+    std::vector<int32_t> lines() const {
+        std::vector<int32_t> lines;
+        for (size_t i = 0; i < bits_.size(); ++i)
+            for (Word rest = bits_[i]; rest != 0; rest &= rest - 1)
+                lines.push_back(int32_t(i * 64) + std::countr_zero(rest));
+        return lines;
     }
-    void step() { interpreter::Step_Program(machine, display); }
 
-    Machine machine;
-    HeadlessDisplay display;
+private:
+    std::array<Word, LineCount / 64> bits_{};
 };
 
-// Finds M by running a second machine L steps ahead of a first until both
-// stand in the same state, then records the cycle's lines from there.
-// Answers state M.
-MachineState findCycleStart(const Machine& m, const std::array<int32_t, RegisterCount>& start,
-                            RunResult& r) {
-    Replay behind(m, start);
-    Replay ahead(m, start);
-    for (int64_t i = 0; i < r.cycleLength; ++i)
-        ahead.step();
-    r.steps = 0;
-    while (stateOf(ahead.machine) != stateOf(behind.machine)) {
-        ahead.step();
-        behind.step();
-        ++r.steps;
-    }
-    const MachineState atM = stateOf(behind.machine);
-    const int64_t kept = std::min<int64_t>(r.cycleLength, CycleLinesKept);
-    for (int64_t i = 0; i < kept; ++i) {
-        r.cycleLines.push_back(behind.machine.interpreter.pc);
-        behind.step();
-    }
-    return atM;
+// The step by which every repetition within maxSteps has been seen.
+int64_t decisionStep(int64_t maxSteps) {
+    if (maxSteps == 0)
+        return 0;
+    return int64_t(std::bit_ceil(uint64_t(maxSteps))) - 1 + maxSteps;
 }
 
-using LineSet = std::array<bool, LineCount>;
-
-std::vector<int32_t> linesOf(const LineSet& marked) {
-    std::vector<int32_t> lines;
-    for (int32_t line = 0; line < LineCount; ++line)
-        if (marked[line])
-            lines.push_back(line);
-    return lines;
-}
-
-void noteSaturatedInc(const State& s, int32_t line, LineSet& saturated) {
-    const Instruction& ins = s.Program[line];
-    if (ins.OpCode == opcode::INC && s.Register[ins.Register] >= RegisterMax)
-        saturated[line] = true;
-}
-
-enum class Stop { Count, End, Repeat };
-
-// Executes up to count steps, stopping early at END or back in state saved;
-// done counts the steps executed.
-template <class AfterStep>
-Stop stepFrom(Machine& m, Display& d, const MachineState& saved, int64_t count, int64_t& done,
-              LineSet& saturated, const AfterStep& afterStep) {
-    for (done = 0; done < count;) {
-        const int32_t line = m.interpreter.pc;
-        noteSaturatedInc(m.pelmora, line, saturated);
-        interpreter::Step_Program(m, d);
-        ++done;
-        afterStep(line);
-        if (!m.interpreter.running)
-            return Stop::End;
-        if (isAt(m, saved))
-            return Stop::Repeat;
-    }
-    return Stop::Count;
-}
-
-template <class AfterStep>
-RunResult run(Machine& m, Display& d, int64_t maxSteps, const AfterStep& afterStep) {
-    const std::array<int32_t, RegisterCount> start = m.pelmora.Register;
-    startRun(m);
+RunResult stopped(RunEnd end, Word w, int64_t steps, const LineSet& saturated) {
     RunResult r;
-    r.end = RunEnd::StepLimit;
-    LineSet saturated{};
-    // Brent's algorithm: each state is compared with the one saved, which is
-    // saved anew after 1, 2, 4, 8, ... steps.
-    MachineState saved = stateOf(m);
-    int64_t power = 1;
-    while (r.steps < maxSteps) {
-        int64_t done = 0;
-        const Stop stop =
-            stepFrom(m, d, saved, std::min(power, maxSteps - r.steps), done, saturated, afterStep);
-        r.steps += done;
-        if (stop == Stop::End) {
-            r.end = RunEnd::Halted;
-            break;
-        }
-        if (stop == Stop::Repeat) {
-            r.end = RunEnd::Endless;
-            r.cycleLength = done;
-            break;
-        }
-        saved = stateOf(m);
-        if (power < maxSteps) // past the limit a larger power changes nothing
-            power *= 2;
-    }
-    if (r.end == RunEnd::Endless) {
-        const MachineState atM = findCycleStart(m, start, r);
-        m.interpreter.pc = atM.pc;
-        m.pelmora.Register = atM.registers;
-    }
-    r.registers = m.pelmora.Register;
-    r.saturatedIncLines = linesOf(saturated);
+    r.end = end;
+    r.registers = registersOf(w);
+    r.steps = steps;
+    r.saturatedIncLines = saturated.lines();
     return r;
 }
 
 } // namespace
 
-RunResult runToEnd(Machine& m, Display& d, int64_t maxSteps) {
-    return run(m, d, maxSteps, [](int32_t) {});
+RunEngine::RunEngine(const State& program) {
+    for (int32_t line = 0; line < LineCount; ++line) {
+        const Instruction& ins = program.Program[line];
+        Entry& e = table_[line];
+        switch (ins.OpCode) {
+        case opcode::INC:
+            e.mask = registerMask(ins.Register);
+            e.blocked = e.mask;
+            e.delta = {jump(line, ins.Line1) + unit(ins.Register),
+                       jump(line, ins.Line1) + (Word(line) << FlagShift) + Saturated};
+            break;
+        case opcode::DEB:
+            e.mask = registerMask(ins.Register);
+            e.delta = {jump(line, ins.Line1) - unit(ins.Register), jump(line, ins.Line2)};
+            break;
+        case opcode::END:
+            e.delta = {Halt, Halt};
+            break;
+        default: // no instruction: the machine stays where it is
+            break;
+        }
+    }
 }
 
-RunResult runToEnd(Machine& m, Display& d, int64_t maxSteps,
-                   const std::function<void(int32_t line)>& afterStep) {
-    return run(m, d, maxSteps, afterStep);
+const RunEngine::Entry& RunEngine::entryAt(const Entry* table, Word w) {
+    static_assert(sizeof(Entry) == std::size_t(1) << (LineShift - OffsetShift));
+    return *reinterpret_cast<const Entry*>(reinterpret_cast<const char*>(table) +
+                                           (w >> OffsetShift));
+}
+
+RunEngine::Word RunEngine::step(Word w) const {
+    const Entry& e = entryAt(table_.data(), w);
+    return (w + e.delta[(w & e.mask) == e.blocked]) & StateBits;
+}
+
+// Executes up to count steps from w, stopping early after a step that leads
+// back to saved or raises a flag; answers the steps executed.
+int64_t RunEngine::runUntil(Word& w, Word saved, int64_t count) const {
+    const Entry* table = table_.data();
+    Word s = w;
+    int64_t done = 0;
+    while (done < count) {
+        const Entry& e = entryAt(table, s);
+        if ((s & e.mask) != e.blocked) [[likely]]
+            s += e.delta[0];
+        else
+            s += e.delta[1];
+        ++done;
+        if ((s == saved) | (s > StateBits))
+            break;
+    }
+    w = s;
+    return done;
+}
+
+RunResult RunEngine::run(const Registers& start, int64_t limit) const {
+    const int64_t maxSteps = std::max<int64_t>(limit, 0);
+    const Word first = startWord(start);
+    const int64_t decided = decisionStep(maxSteps);
+    Word w = first;
+    int64_t n = 0; // w is state n
+    // Brent's search: state savedAt against the next `window` states.
+    Word saved = w;
+    int64_t savedAt = 0;
+    int64_t window = 1;
+    // The state saved before, where the search for M may begin when its
+    // window was long enough to see the cycle: it lies before the cycle.
+    Word before = w;
+    int64_t beforeAt = 0;
+    int64_t beforeWindow = 0;
+    Word atLimit = w;
+    LineSet saturated;
+    LineSet saturatedAtLimit;
+    int64_t length = 0;
+    while (n < decided && length == 0) {
+        const int64_t stop = std::min(savedAt + window, n < maxSteps ? maxSteps : decided);
+        n += runUntil(w, saved, stop - n);
+        if (w & Halt) {
+            w &= StateBits;
+            if (n <= maxSteps)
+                return stopped(RunEnd::Halted, w, n, saturated);
+            break;
+        }
+        if (w & Saturated) {
+            saturated.mark(int32_t(w >> FlagShift & 0xff));
+            w &= StateBits;
+        }
+        if (w == saved)
+            length = n - savedAt;
+        if (n == maxSteps) {
+            atLimit = w;
+            saturatedAtLimit = saturated;
+        }
+        if (length == 0 && n == savedAt + window) {
+            before = saved;
+            beforeAt = savedAt;
+            beforeWindow = window;
+            saved = w;
+            savedAt = n;
+            window *= 2;
+        }
+    }
+    if (length == 0)
+        return stopped(RunEnd::StepLimit, atLimit, maxSteps, saturatedAtLimit);
+    // M: a second state `length` steps ahead of the first meets it there.
+    const bool fromBefore = beforeWindow >= length;
+    Word behind = fromBefore ? before : first;
+    Word ahead = behind;
+    for (int64_t i = 0; i < length; ++i)
+        ahead = step(ahead);
+    int64_t m = fromBefore ? beforeAt : 0;
+    for (; behind != ahead && m + length < maxSteps; ++m) {
+        behind = step(behind);
+        ahead = step(ahead);
+    }
+    if (behind != ahead || m + length > maxSteps)
+        return stopped(RunEnd::StepLimit, atLimit, maxSteps, saturatedAtLimit);
+    RunResult r = stopped(RunEnd::Endless, behind, m, saturated);
+    r.cycleLength = length;
+    const int64_t kept = std::min<int64_t>(length, CycleLinesKept);
+    r.cycleLines.reserve(size_t(kept));
+    for (int64_t i = 0; i < kept; ++i) {
+        r.cycleLines.push_back(lineOf(behind));
+        behind = step(behind);
+    }
+    return r;
+}
+
+void RunEngine::replay(
+    const Registers& start, int64_t steps,
+    const std::function<void(int32_t line, const Registers& after)>& afterStep) const {
+    Word w = startWord(start);
+    for (int64_t i = 0; i < steps; ++i) {
+        const int32_t line = lineOf(w);
+        w = step(w);
+        afterStep(line, registersOf(w));
+    }
 }
 
 } // namespace pelmora

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "display.h"
 #include "state.h"
 
 #include <array>
@@ -11,6 +10,8 @@
 
 namespace pelmora {
 
+using Registers = std::array<int32_t, RegisterCount>;
+
 enum class RunEnd { Halted, Endless, StepLimit };
 
 // An endless run keeps at most this many lines of its cycle: a hostile
@@ -20,41 +21,76 @@ constexpr std::size_t CycleLinesKept = 1000;
 struct RunResult {
     RunEnd end = RunEnd::Halted;
     // After END; at step M when Endless; at the limit.
-    std::array<int32_t, RegisterCount> registers{};
-    // Steps executed, END's step included; M when Endless.
+    Registers registers{};
+    // Steps executed, END's step included; M when Endless; the limit.
     int64_t steps = 0;
     // L when Endless, else 0.
     int64_t cycleLength = 0;
     // Endless: the lines executed by steps M+1 .. M+L, in order; only the
     // first CycleLinesKept of them when the cycle is longer.
     std::vector<int32_t> cycleLines;
-    // Lines whose INC met its register already at 15, ascending, unique.
+    // Lines whose INC met its register already at 15 within the steps the
+    // result describes (up to END, M + L or the limit), ascending, unique.
     std::vector<int32_t> saturatedIncLines;
 };
 
-// Runs the program loaded into m (loadProgram succeeded; registers set by the
-// caller) from line 1 until END, a repeated machine state (pc and the ten
-// registers), or maxSteps steps. Every step goes through d as a Step press
-// would; finding M afterwards replays the run on copies of m, out of d's
-// sight. m is left as the result describes it (at step M when Endless).
+// Runs to the end: the runner, the checker and an exercise's model solution.
+// The rules are exactly those of interpreter::Step_Program, without a
+// display: INC adds one to a register below 15 and leaves 15 alone, DEB takes
+// one from a register above 0 and goes to its first line, or to its second
+// when the register holds 0; a line without an instruction does nothing and
+// stays where it is; END counts as a step.
 //
-// State 0 is the start and the n-th step leads to state n. An endless run's
-// M is the smallest number such that state M recurs, and L the number of
-// steps until it first does; both are exact. The repetition is seen with
-// constant memory (Brent's algorithm): the start of the run is kept, then
-// the states after steps 1, 3, 7, ..., 2^k - 1, each compared with the next
-// 2^k states. A run is thus found endless at step 2^k - 1 + L, where 2^k is
-// the smallest power of two with 2^k >= M + 1 and 2^k >= L, which is at most
-// step 2 * max(M + 1, L) + L - 2. So within a limit of N steps, a run is
-// sure to be found endless when M + 1 and L are both at most (N + 2) / 3:
-// the longest cycle sure to be found is (N + 2) / 3 steps (333334 for a
-// limit of a million). A longer one may end at the limit instead.
-RunResult runToEnd(Machine& m, Display& d, int64_t maxSteps);
+// The states are numbered from 0, the start; step n leads to state n. With a
+// limit of N steps a run
+//  - ends when END runs at some step n <= N (steps is n);
+//  - is endless when some state n <= N equals an earlier one. M is the
+//    smallest number such that state M recurs and L the number of steps
+//    until it first does (so M + L <= N); both are exact;
+//  - else stops at the step limit, in state N.
+// A repetition is seen with constant memory (Brent's algorithm): the start is
+// kept, then the states 1, 3, 7, ..., 2^k - 1, each compared with the next
+// 2^k states. It sees every repetition within the limit by step
+// P - 1 + N, P the smallest power of two >= N (under 3 N steps); a run
+// neither ended nor endless by then stops at the limit. A repetition seen
+// after step N counts only when M + L <= N.
+//
+// The machine's state (line and ten registers of 4 bits) is one 64-bit word;
+// the program is decoded once into a table that makes a step one load and
+// one addition.
+class RunEngine {
+public:
+    // program holds a program that loadProgram or loadProgramText accepted.
+    explicit RunEngine(const State& program);
 
-// As above, calling afterStep with the line of every step just executed
-// (m as that step left it), in the order the run executes them; an endless
-// run may go on past step M until its repetition is seen.
-RunResult runToEnd(Machine& m, Display& d, int64_t maxSteps,
-                   const std::function<void(int32_t line)>& afterStep);
+    // Runs from line 1 with the registers start, each 0 to 15.
+    RunResult run(const Registers& start, int64_t maxSteps) const;
+
+    // Executes the first `steps` steps of that run, calling afterStep with
+    // the line of each and the registers it left.
+    void replay(const Registers& start, int64_t steps,
+                const std::function<void(int32_t line, const Registers& after)>& afterStep) const;
+
+    // The packed state: the registers in bits 0-39, four bits each, and
+    // the line in bits 45-52. Bits 53 and above flag a step the run must
+    // look at: END ran, or an INC met a full register.
+    using Word = uint64_t;
+
+private:
+    // A line decoded: the step adds delta[0], or delta[1] when the register
+    // the instruction tests is at its limit ((word & mask) == blocked): 15
+    // for INC, 0 for DEB. END and a missing line always take delta[1].
+    struct Entry {
+        Word mask = 0;
+        Word blocked = 0;
+        std::array<Word, 2> delta{};
+    };
+
+    static const Entry& entryAt(const Entry* table, Word w);
+    Word step(Word w) const;
+    int64_t runUntil(Word& w, Word saved, int64_t count) const;
+
+    std::array<Entry, LineCount> table_;
+};
 
 } // namespace pelmora

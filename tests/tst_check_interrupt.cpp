@@ -38,16 +38,26 @@ QByteArray readUntil(int terminal, QByteArray& seen, const QByteArray& until) {
 } // namespace
 
 void TestCheckInterrupt::interruptClearsTheBar() {
-    // The largest exercise: long enough for the bar, which waits a second.
+    // The largest exercise, and a submission that counts registers 7 to 9
+    // down from 15 on every case, some 8000 steps: long enough for the bar,
+    // which waits a second, however fast the runs are.
     QTemporaryDir dir;
     QFile ex(dir.filePath(QStringLiteral("largest.toml")));
     QVERIFY(ex.open(QIODevice::WriteOnly));
     ex.write("title = \"t\"\ntask = \"t\"\nsolution_text = \"1 END\"\n"
-             "inputs = [0, 1, 2, 3, 4]\ncompare = [0]\n");
+             "inputs = [0, 1, 2, 3, 4]\nstart = { r7 = 15, r8 = 15, r9 = 15 }\n"
+             "compare = [0]\n");
     ex.close();
+    QByteArray counter = "1 DEB 7 1 2\n2 DEB 8 10 3\n3 DEB 9 25 4\n4 END\n";
+    for (int line = 10; line < 40; ++line)
+        counter += QByteArray::number(line) + (line < 25 ? " INC 7 " : " INC 8 ") +
+                   QByteArray::number(line == 24   ? 1
+                                      : line == 39 ? 10
+                                                   : line + 1) +
+                   '\n';
     QFile program(dir.filePath(QStringLiteral("p.plm")));
     QVERIFY(program.open(QIODevice::WriteOnly));
-    program.write("1 END\n");
+    program.write(counter);
     program.close();
 
     const int master = posix_openpt(O_RDWR | O_NOCTTY);

@@ -26,6 +26,8 @@ class TestChecker : public QObject {
 private slots:
     void sameReportsOnAnyThreadCount();
     void fullRegisterInc();
+    void endlessWithinTheLimit_data();
+    void endlessWithinTheLimit();
     void invalidExercise_data();
     void invalidExercise();
     void solutionFaultPlace_data();
@@ -149,6 +151,46 @@ void TestChecker::fullRegisterInc() {
     QVERIFY(grading::findingsOf(*checked.results, s)
                 .contains(QStringLiteral("INC on a register already at 15 changes nothing: line 3 "
                                          "with r0=2, where the model solution never does that")));
+}
+
+// A run is endless when a state comes back within max_steps, however late
+// the search sees it; a state that comes back later is the step limit.
+void TestChecker::endlessWithinTheLimit_data() {
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<int>("maxSteps");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("described");
+    const QByteArray threeLines = "1 DEB 9 2 2\n2 DEB 9 3 3\n3 DEB 9 1 1\n";
+    const QString threeLineCycle =
+        QStringLiteral(": endless: from step 0 the program repeats every 3 steps (lines 1, 2, 3)");
+    for (const int limit : {3, 4, 5})
+        QTest::addRow("three-line cycle within %d steps", limit)
+            << threeLines << limit << QStringLiteral("endless 1") << threeLineCycle;
+    QTest::newRow("three-line cycle closing after the limit")
+        << threeLines << 2 << QStringLiteral("step limit 1")
+        << QStringLiteral(": step limit reached after 2 steps");
+    QTest::newRow("one-line cycle")
+        << QByteArray("1 DEB 9 1 1\n") << 1 << QStringLiteral("endless 1")
+        << QStringLiteral(": endless: from step 0 the program repeats every step (line 1)");
+    QTest::newRow("one step to the limit")
+        << QByteArray("1 INC 0 2\n2 DEB 0 1 1\n") << 1 << QStringLiteral("step limit 1")
+        << QStringLiteral(": step limit reached after 1 step");
+}
+
+void TestChecker::endlessWithinTheLimit() {
+    QFETCH(QByteArray, program);
+    QFETCH(int, maxSteps);
+    const auto ex = exerciseFrom("title = \"t\"\ntask = \"t\"\nsolution_text = \"1 END\"\n"
+                                 "start = { r9 = 0 }\ncompare = [0]\nmax_steps = " +
+                                 QByteArray::number(maxSteps) + '\n');
+    const auto checked = grading::checkClass(ex, {write(QStringLiteral("loop.plm"), program)}, 2);
+    QVERIFY(checked.results);
+    const grading::SubmissionResult& s = checked.results->submissions.at(0);
+    QTEST(checked.results->verdict(s), "verdict");
+    QCOMPARE(s.counterexamples.size(), size_t(1));
+    QFETCH(QString, described);
+    const QString text = checked.results->describe(s.counterexamples.front());
+    QVERIFY2(text.endsWith(described), qPrintable(text));
 }
 
 void TestChecker::invalidExercise_data() {

@@ -1,12 +1,10 @@
-#include "headless_display.h"
-#include "interpreter.h"
 #include "loading.h"
 #include "program_analysis.h"
+#include "reference_run.h"
 #include "run_to_end.h"
 
 #include <QRandomGenerator>
 #include <QTest>
-#include <unordered_map>
 
 Q_DECLARE_METATYPE(pelmora::RunEnd)
 
@@ -25,59 +23,51 @@ QList<int> toList(const std::vector<int32_t>& v) {
     return QList<int>(v.begin(), v.end());
 }
 
-// The run's answer worked out the plain way: every state seen is kept with
-// the step that reached it.
-struct Expected {
-    pelmora::RunEnd end = pelmora::RunEnd::StepLimit;
-    int64_t steps = 0;
-    int64_t cycleLength = 0;
-    Registers registers{};
-};
-
-uint64_t key(const Machine& m) {
-    uint64_t k = static_cast<uint64_t>(m.interpreter.pc);
-    for (const int32_t v : m.pelmora.Register)
-        k = k << 4 | static_cast<uint64_t>(v);
-    return k;
-}
-
-Expected runKeepingEveryState(Machine m, int64_t maxSteps) {
-    pelmora::HeadlessDisplay d(m.pelmora, QString());
-    m.interpreter.pc = 1;
-    m.interpreter.last_line = -1;
-    m.interpreter.running = true;
-    std::unordered_map<uint64_t, int64_t> seen{{key(m), 0}};
-    std::vector<Registers> history{m.pelmora.Register};
-    Expected e;
-    for (int64_t n = 1; n <= maxSteps; ++n) {
-        interpreter::Step_Program(m, d);
-        if (!m.interpreter.running)
-            return {pelmora::RunEnd::Halted, n, 0, m.pelmora.Register};
-        const auto [at, fresh] = seen.emplace(key(m), n);
-        if (!fresh)
-            return {pelmora::RunEnd::Endless, at->second, n - at->second, history[at->second]};
-        history.push_back(m.pelmora.Register);
-    }
-    return e;
-}
-
-// A random verified program of a few lines over registers 0 to 2.
+// A random verified program of a few lines over registers 0 to 2, its line
+// numbers drawn from a few that include the first and the last; line 1
+// sometimes missing, so that the machine idles there.
 QString randomProgram(QRandomGenerator& random) {
-    const int lines = 1 + static_cast<int>(random.bounded(6));
+    const QList<int> numbers{0, 1, 2, 3, 4, 5, 6, 254, 255};
+    const int count = 1 + static_cast<int>(random.bounded(7));
+    QList<int> used;
+    while (used.size() < count) {
+        const int n = numbers[random.bounded(numbers.size())];
+        if (!used.contains(n))
+            used << n;
+    }
+    if (random.bounded(8) != 0 && !used.contains(1))
+        used[0] = 1;
+    const auto target = [&] { return used[random.bounded(used.size())]; };
     QString text;
-    for (int line = 1; line <= lines; ++line) {
+    for (const int line : used) {
         const int kind = static_cast<int>(random.bounded(8));
         const int reg = static_cast<int>(random.bounded(3));
-        const int a = 1 + static_cast<int>(random.bounded(lines));
-        const int b = 1 + static_cast<int>(random.bounded(lines));
         if (kind == 0)
             text += QStringLiteral("%1 END\n").arg(line);
         else if (kind < 4)
-            text += QStringLiteral("%1 INC %2 %3\n").arg(line).arg(reg).arg(a);
+            text += QStringLiteral("%1 INC %2 %3\n").arg(line).arg(reg).arg(target());
         else
-            text += QStringLiteral("%1 DEB %2 %3 %4\n").arg(line).arg(reg).arg(a).arg(b);
+            text +=
+                QStringLiteral("%1 DEB %2 %3 %4\n").arg(line).arg(reg).arg(target()).arg(target());
     }
     return text;
+}
+
+pelmora::State loaded(const QString& text) {
+    const pelmora::LoadedProgram l = pelmora::loadProgramText(text);
+    if (!l.fault.isEmpty())
+        qFatal("%s: %s", qPrintable(text), qPrintable(l.fault));
+    return l.program;
+}
+
+void compareRuns(const pelmora::RunResult& got, const pelmora::RunResult& expected,
+                 const QByteArray& where) {
+    QVERIFY2(got.end == expected.end, where);
+    QVERIFY2(got.steps == expected.steps, where);
+    QVERIFY2(got.cycleLength == expected.cycleLength, where);
+    QVERIFY2(got.registers == expected.registers, where);
+    QVERIFY2(got.cycleLines == expected.cycleLines, where);
+    QVERIFY2(got.saturatedIncLines == expected.saturatedIncLines, where);
 }
 
 } // namespace
@@ -88,31 +78,14 @@ class TestRunToEnd : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
     void runs_data();
     void runs();
-    void agreesWithKeepingEveryState();
+    void agreesWithStepProgram();
     void longCycleKeepsItsFirstLines();
-    void observerSeesEveryStep();
+    void replayIsTheRun();
     void analysis_data();
     void analysis();
-
-private:
-    void load(const QString& text, const Registers& registers = {});
-
-    Machine m;
 };
-
-void TestRunToEnd::init() {
-    m = Machine{};
-    pelmora::openMachine(m);
-}
-
-void TestRunToEnd::load(const QString& text, const Registers& registers) {
-    pelmora::HeadlessDisplay d(m.pelmora, text);
-    QVERIFY2(pelmora::loadProgram(m, d), qPrintable(d.status()));
-    m.pelmora.Register = registers;
-}
 
 void TestRunToEnd::runs_data() {
     QTest::addColumn<QString>("text");
@@ -158,12 +131,25 @@ void TestRunToEnd::runs_data() {
     QTest::newRow("cycle from step 0")
         << inAndOut << QList<int>{} << qint64(1000) << RunEnd::Endless << qint64(0) << qint64(2)
         << QList<int>{1, 2} << QList<int>{} << QList<int>{};
-    // The documented bound: a 2-step cycle from the start is seen at step 3.
-    QTest::newRow("cycle seen at the last step allowed")
+    // States 0 and 2 are the same: endless when the limit reaches step 2.
+    QTest::newRow("cycle closing before the limit")
         << inAndOut << QList<int>{} << qint64(3) << RunEnd::Endless << qint64(0) << qint64(2)
         << QList<int>{1, 2} << QList<int>{} << QList<int>{};
-    QTest::newRow("cycle not yet seen at the limit")
-        << inAndOut << QList<int>{} << qint64(2) << RunEnd::StepLimit << qint64(2) << qint64(0)
+    QTest::newRow("cycle closing at the limit")
+        << inAndOut << QList<int>{} << qint64(2) << RunEnd::Endless << qint64(0) << qint64(2)
+        << QList<int>{1, 2} << QList<int>{} << QList<int>{};
+    QTest::newRow("cycle closing one step after the limit")
+        << inAndOut << QList<int>{} << qint64(1) << RunEnd::StepLimit << qint64(1) << qint64(0)
+        << QList<int>{} << QList<int>{1} << QList<int>{};
+    // Back at the start after 3 steps, which Brent's search sees only at
+    // step 6, after a limit of 3, 4 or 5.
+    const QString threeLines = QStringLiteral("1 DEB 9 2 2\n2 DEB 9 3 3\n3 DEB 9 1 1");
+    for (const qint64 limit : {3, 4, 5})
+        QTest::addRow("three-line cycle within %lld steps", limit)
+            << threeLines << QList<int>{} << limit << RunEnd::Endless << qint64(0) << qint64(3)
+            << QList<int>{1, 2, 3} << QList<int>{} << QList<int>{};
+    QTest::newRow("three-line cycle closing one step after the limit")
+        << threeLines << QList<int>{} << qint64(2) << RunEnd::StepLimit << qint64(2) << qint64(0)
         << QList<int>{} << QList<int>{} << QList<int>{};
     QTest::newRow("cycle entered after one step")
         << inAndOut << QList<int>{15} << qint64(1000) << RunEnd::Endless << qint64(1) << qint64(2)
@@ -177,12 +163,12 @@ void TestRunToEnd::runs_data() {
     QTest::newRow("long cycle") << pour << QList<int>{15} << qint64(1000000) << RunEnd::Endless
                                 << qint64(0) << qint64(62) << pourLines << QList<int>{15}
                                 << QList<int>{};
-    // Seen at step 63 + 62.
-    QTest::newRow("long cycle seen at the last step allowed")
-        << pour << QList<int>{15} << qint64(125) << RunEnd::Endless << qint64(0) << qint64(62)
+    // Seen at step 63 + 62, after the limit.
+    QTest::newRow("long cycle closing at the limit")
+        << pour << QList<int>{15} << qint64(62) << RunEnd::Endless << qint64(0) << qint64(62)
         << pourLines << QList<int>{15} << QList<int>{};
-    QTest::newRow("long cycle not yet seen at the limit")
-        << pour << QList<int>{15} << qint64(124) << RunEnd::StepLimit << qint64(124) << qint64(0)
+    QTest::newRow("long cycle closing one step after the limit")
+        << pour << QList<int>{15} << qint64(61) << RunEnd::StepLimit << qint64(61) << qint64(0)
         << QList<int>{} << QList<int>{15} << QList<int>{};
     // Nine rounds add 18 to register 1, the last three units in vain; then
     // register 2 climbs to 15 and line 4 goes on adding nothing.
@@ -198,45 +184,47 @@ void TestRunToEnd::runs() {
     QFETCH(QString, text);
     QFETCH(QList<int>, start);
     QFETCH(qint64, maxSteps);
-    load(text, registersFrom(start));
-    pelmora::HeadlessDisplay d(m.pelmora, text);
-    const pelmora::RunResult r = pelmora::runToEnd(m, d, maxSteps);
+    const pelmora::State program = loaded(text);
+    const pelmora::RunResult r = pelmora::RunEngine(program).run(registersFrom(start), maxSteps);
     QTEST(r.end, "end");
     QTEST(qint64(r.steps), "steps");
     QTEST(qint64(r.cycleLength), "cycleLength");
     QTEST(toList(r.cycleLines), "cycleLines");
     QFETCH(QList<int>, registers);
     QCOMPARE(r.registers, registersFrom(registers));
-    QCOMPARE(m.pelmora.Register, r.registers);
     QTEST(toList(r.saturatedIncLines), "saturated");
+    compareRuns(r, reference::runKeepingEveryState(program, registersFrom(start), maxSteps),
+                "reference");
 }
 
-// Many small programs on many inputs: the same end, M, L and registers as a
-// run that keeps every state, given room for the documented bound.
-void TestRunToEnd::agreesWithKeepingEveryState() {
+// Many small programs on many inputs, each with limits around the step where
+// it ends or first repeats: everything a run answers is what Step_Program
+// gives, stepped one by one with every state kept.
+void TestRunToEnd::agreesWithStepProgram() {
     QRandomGenerator random(11);
-    for (int program = 0; program < 300; ++program) {
+    for (int p = 0; p < 400; ++p) {
         const QString text = randomProgram(random);
+        const pelmora::State program = loaded(text);
+        const pelmora::RunEngine engine(program);
         for (int input = 0; input < 8; ++input) {
             Registers start{};
-            for (int r = 0; r < 3; ++r)
+            for (int r = 0; r < pelmora::RegisterCount; ++r)
                 start[r] = static_cast<int32_t>(random.bounded(16));
-            init();
-            load(text, start);
-            const Expected e = runKeepingEveryState(m, 100000);
-            QVERIFY(e.end != pelmora::RunEnd::StepLimit);
-            const int64_t bound = 2 * std::max(e.steps + 1, e.cycleLength) + e.cycleLength - 2;
-            pelmora::HeadlessDisplay d(m.pelmora, text);
-            const pelmora::RunResult r =
-                pelmora::runToEnd(m, d, e.end == pelmora::RunEnd::Halted ? e.steps : bound);
-            const QByteArray where = text.toUtf8() + " on " + QByteArray::number(start[0]) + ',' +
-                                     QByteArray::number(start[1]) + ',' +
-                                     QByteArray::number(start[2]);
-            QVERIFY2(r.end == e.end, where);
-            QVERIFY2(r.steps == e.steps, where);
-            QVERIFY2(r.cycleLength == e.cycleLength, where);
-            QVERIFY2(r.registers == e.registers, where);
-            QVERIFY2(r.cycleLines.size() == static_cast<size_t>(r.cycleLength), where);
+            const pelmora::RunResult full =
+                reference::runKeepingEveryState(program, start, 1000000);
+            QVERIFY(full.end != pelmora::RunEnd::StepLimit);
+            const int64_t decided = full.steps + full.cycleLength;
+            for (const int64_t maxSteps : {decided - 1, decided, decided + 1,
+                                           int64_t(random.bounded(quint32(2 * decided + 2)))}) {
+                if (maxSteps < 0)
+                    continue;
+                QByteArray where = text.toUtf8() + " from";
+                for (const int32_t v : start)
+                    where += ' ' + QByteArray::number(v);
+                where += " within " + QByteArray::number(maxSteps);
+                compareRuns(engine.run(start, maxSteps),
+                            reference::runKeepingEveryState(program, start, maxSteps), where);
+            }
         }
     }
 }
@@ -244,35 +232,33 @@ void TestRunToEnd::agreesWithKeepingEveryState() {
 // Each unit that register 2 passes to register 3 and back takes a round of
 // pouring registers 0 and 1: a cycle longer than the lines a result keeps.
 void TestRunToEnd::longCycleKeepsItsFirstLines() {
-    load(QStringLiteral("1 DEB 2 2 10\n2 INC 3 3\n3 DEB 0 4 5\n4 INC 1 3\n5 DEB 1 6 1\n"
-                        "6 INC 0 5\n10 DEB 3 11 1\n11 INC 2 12\n12 DEB 0 13 14\n13 INC 1 12\n"
-                        "14 DEB 1 15 10\n15 INC 0 14"),
-         {15, 0, 15});
-    pelmora::HeadlessDisplay d(m.pelmora, QString());
-    QList<int> executed;
-    const pelmora::RunResult r =
-        pelmora::runToEnd(m, d, 1000000, [&executed](int32_t line) { executed << line; });
+    const pelmora::State program =
+        loaded(QStringLiteral("1 DEB 2 2 10\n2 INC 3 3\n3 DEB 0 4 5\n4 INC 1 3\n5 DEB 1 6 1\n"
+                              "6 INC 0 5\n10 DEB 3 11 1\n11 INC 2 12\n12 DEB 0 13 14\n13 INC 1 12\n"
+                              "14 DEB 1 15 10\n15 INC 0 14"));
+    const Registers start{15, 0, 15};
+    const pelmora::RunResult r = pelmora::RunEngine(program).run(start, 1000000);
     QCOMPARE(r.end, pelmora::RunEnd::Endless);
     QCOMPARE(r.steps, 0);
     QCOMPARE(r.cycleLength, 2 * (15 * 64 + 1));
-    QCOMPARE(r.cycleLines.size(), pelmora::CycleLinesKept);
-    QCOMPARE(toList(r.cycleLines), executed.first(qsizetype(pelmora::CycleLinesKept)));
+    compareRuns(r, reference::runKeepingEveryState(program, start, 1000000), "reference");
 }
 
-void TestRunToEnd::observerSeesEveryStep() {
-    load(QStringLiteral("1 INC 0 2\n2 DEB 0 1 1"), {15});
-    pelmora::HeadlessDisplay d(m.pelmora, QString());
+// A replay shows each step's line and the registers it left, as Step_Program
+// does, END's step included.
+void TestRunToEnd::replayIsTheRun() {
+    const pelmora::State program =
+        loaded(QStringLiteral("1 DEB 0 2 3\n2 INC 1 1\n3 INC 1 4\n4 END"));
+    const Registers start{2, 14};
     QList<int> lines;
-    QList<int> register0;
-    const pelmora::RunResult r = pelmora::runToEnd(m, d, 100, [&](int32_t line) {
+    QList<Registers> after;
+    pelmora::RunEngine(program).replay(start, 7, [&](int32_t line, const Registers& r) {
         lines << line;
-        register0 << m.pelmora.Register[0];
+        after << r;
     });
-    QCOMPARE(r.steps, 1);
-    QCOMPARE(r.cycleLength, 2);
-    // Seen at step 2^1 - 1 + 2 = 3, M + L: the steps up to there.
-    QCOMPARE(lines, (QList<int>{1, 2, 1}));
-    QCOMPARE(register0, (QList<int>{15, 14, 15}));
+    QCOMPARE(lines, (QList<int>{1, 2, 1, 2, 1, 3, 4}));
+    QCOMPARE(after,
+             (QList<Registers>{{1, 14}, {1, 15}, {0, 15}, {0, 15}, {0, 15}, {0, 15}, {0, 15}}));
 }
 
 void TestRunToEnd::analysis_data() {
@@ -295,9 +281,9 @@ void TestRunToEnd::analysis_data() {
 
 void TestRunToEnd::analysis() {
     QFETCH(QString, text);
-    load(text);
-    QTEST(toList(pelmora::unreachableLines(m.pelmora)), "unreachable");
-    QTEST(toList(pelmora::linesThatCannotEnd(m.pelmora)), "cannotEnd");
+    const pelmora::State program = loaded(text);
+    QTEST(toList(pelmora::unreachableLines(program)), "unreachable");
+    QTEST(toList(pelmora::linesThatCannotEnd(program)), "cannotEnd");
 }
 
 QTEST_GUILESS_MAIN(TestRunToEnd)

@@ -1,10 +1,12 @@
 // Loads any text as a program and, when it loads, runs it for a few thousand
-// steps, checking after each step what must always hold of the machine.
+// steps, checking after each step what must always hold of the machine, and
+// that the run engine answers what those steps do.
 
 #include "fuzz_check.h"
 #include "headless_display.h"
 #include "interpreter.h"
 #include "loading.h"
+#include "reference_run.h"
 #include "run_to_end.h"
 
 #include <QString>
@@ -31,33 +33,39 @@ void checkOneChange(const pelmora::State& before, const pelmora::State& after) {
     FUZZ_CHECK(changed <= 1);
 }
 
-// A run to the end agrees with the plain step loop: a halt on the same step
-// with the same registers, and an endless run whose state M recurs L steps
-// later when stepped by hand.
-void checkRunToEnd(const Machine& loaded, const Machine& stepped, int32_t steps) {
+// The run engine agrees with Step_Program stepped one by one with every
+// state kept, within limits around the step where the run ends or first
+// repeats; its replay shows the same steps.
+void checkEngine(const Machine& loaded, const pelmora::RunResult& full) {
+    const pelmora::RunEngine engine(loaded.pelmora);
+    const pelmora::Registers& start = loaded.pelmora.Register;
+    const int64_t decided = full.steps + full.cycleLength;
+    for (const int64_t limit : {decided - 1, decided, decided + 1, int64_t(Steps)}) {
+        if (limit < 0)
+            continue;
+        const pelmora::RunResult got = engine.run(start, limit);
+        const pelmora::RunResult expected =
+            reference::runKeepingEveryState(loaded.pelmora, start, limit);
+        FUZZ_CHECK(got.end == expected.end && got.steps == expected.steps);
+        FUZZ_CHECK(got.cycleLength == expected.cycleLength);
+        FUZZ_CHECK(got.registers == expected.registers);
+        FUZZ_CHECK(got.cycleLines == expected.cycleLines);
+        FUZZ_CHECK(got.saturatedIncLines == expected.saturatedIncLines);
+    }
+}
+
+void checkReplay(const Machine& loaded, int64_t steps) {
     Machine m = loaded;
     pelmora::HeadlessDisplay display(m.pelmora, QString());
-    const pelmora::RunResult r = pelmora::runToEnd(m, display, Steps);
-    if (!stepped.interpreter.running) {
-        FUZZ_CHECK(r.end == pelmora::RunEnd::Halted && r.steps == steps);
-        FUZZ_CHECK(r.registers == stepped.pelmora.Register);
-        return;
-    }
-    if (r.end != pelmora::RunEnd::Endless)
-        return;
-    FUZZ_CHECK(r.cycleLength >= 1 && r.steps + r.cycleLength <= Steps);
-    Machine again = loaded;
-    pelmora::HeadlessDisplay quiet(again.pelmora, QString());
-    again.interpreter.pc = 1;
-    again.interpreter.running = true;
-    again.interpreter.last_line = -1;
-    for (int64_t i = 0; i < r.steps; ++i)
-        interpreter::Step_Program(again, quiet);
-    FUZZ_CHECK(again.pelmora.Register == r.registers);
-    const int32_t pcAtM = again.interpreter.pc;
-    for (int64_t i = 0; i < r.cycleLength; ++i)
-        interpreter::Step_Program(again, quiet);
-    FUZZ_CHECK(again.pelmora.Register == r.registers && again.interpreter.pc == pcAtM);
+    m.interpreter.pc = 1;
+    m.interpreter.running = true;
+    m.interpreter.last_line = -1;
+    pelmora::RunEngine(loaded.pelmora)
+        .replay(loaded.pelmora.Register, steps, [&](int32_t line, const pelmora::Registers& after) {
+            FUZZ_CHECK(line == m.interpreter.pc);
+            interpreter::Step_Program(m, display);
+            FUZZ_CHECK(after == m.pelmora.Register);
+        });
 }
 
 } // namespace
@@ -94,6 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(m.pelmora.Program[pc].OpCode != opcode::Empty);
     }
     FUZZ_CHECK(steps <= Steps && (steps == Steps || !m.interpreter.running));
-    checkRunToEnd(loaded, m, steps);
+    const pelmora::RunResult full =
+        reference::runKeepingEveryState(loaded.pelmora, loaded.pelmora.Register, Steps);
+    checkEngine(loaded, full);
+    checkReplay(loaded, full.steps + full.cycleLength);
     return 0;
 }
