@@ -6,7 +6,9 @@
 #include "gradebook.h"
 #include "loading.h"
 #include "parallel.h"
+#include "reports.h"
 #include "run_to_end.h"
+#include "same_program.h"
 
 #include <QDir>
 #include <QFile>
@@ -233,15 +235,19 @@ void CheckClassThreads(benchmark::State& state) {
 }
 BENCHMARK(CheckClassThreads)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
-// The course's three exercises checked one by one, each on its 30 files:
-// what the gradebook is measured against.
+// The course's three exercises checked one by one, each on its 30 files, as
+// pelmora-check checks one: same programs searched, a CSV report written.
+// What the gradebook is measured against.
 void CourseOneByOne(benchmark::State& state) {
     const Course c;
     const auto exercises = courseExercises();
     for (auto _ : state)
-        for (size_t e = 0; e < exercises.size(); ++e)
-            benchmark::DoNotOptimize(
-                grading::checkClass(exercises[e], c.filesOf(CourseExercises[qsizetype(e)]), 2));
+        for (size_t e = 0; e < exercises.size(); ++e) {
+            auto checked =
+                grading::checkClass(exercises[e], c.filesOf(CourseExercises[qsizetype(e)]), 2);
+            grading::findSamePrograms(*checked.results);
+            benchmark::DoNotOptimize(grading::csvReport(*checked.results));
+        }
 }
 BENCHMARK(CourseOneByOne)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
