@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checker on a class: the multiplication exercise (three input
 // registers, 4096 cases and one written out; or four, 65,536 cases) against
 // 30 submissions.
