@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the application's start-up: a bare Qt program that shows
 // an empty main window of the panel's size and nothing else.
 #include <QApplication>

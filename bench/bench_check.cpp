@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checker on a class: the multiplication exercise (three input
 // registers, 4096 cases and one written out; or four, 65,536 cases) against
 // 30 submissions.
 #include "checker.h"
 #include "exercise_reader.h"
+#include "gradebook.h"
 #include "loading.h"
 #include "parallel.h"
+#include "reports.h"
 #include "run_to_end.h"
+#include "same_program.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +27,8 @@ namespace {
 
 constexpr int ClassSize = 30;
 
-QString exampleText() {
-    QFile f(QStringLiteral(PELMORA_SOURCE_DIR "/examples/multiplication.plm"));
+QString exampleText(const QString& name = QStringLiteral("multiplication")) {
+    QFile f(QStringLiteral(PELMORA_SOURCE_DIR "/examples/") + name + QStringLiteral(".plm"));
     f.open(QIODevice::ReadOnly);
     return QString::fromUtf8(f.readAll());
 }
@@ -65,9 +69,9 @@ struct Class {
     QStringList files;
 };
 
-grading::Exercise exercise() {
-    return *grading::readExercise(
-                QStringLiteral(PELMORA_SOURCE_DIR "/exercises/multiplication.toml"))
+grading::Exercise exercise(const QString& name = QStringLiteral("multiplication")) {
+    return *grading::readExercise(QStringLiteral(PELMORA_SOURCE_DIR "/exercises/") + name +
+                                  QStringLiteral(".toml"))
                 .exercise;
 }
 
@@ -82,6 +86,41 @@ grading::Exercise fourInputExercise() {
     text.replace("registers = [3, 4, 0]", "registers = [3, 4, 0, 0]");
     return *grading::readExerciseText(path, text, QStringLiteral(PELMORA_SOURCE_DIR "/exercises"))
                 .exercise;
+}
+
+// A course: 30 student folders, each with its own renumbering of the
+// multiplication, addition and copy examples.
+const QStringList CourseExercises{QStringLiteral("multiplication"), QStringLiteral("addition"),
+                                  QStringLiteral("copy")};
+
+struct Course {
+    Course() {
+        for (int i = 0; i < ClassSize; ++i) {
+            const QString student = QStringLiteral("student%1").arg(i, 2, 10, QChar(u'0'));
+            students << student;
+            QDir(folder.path()).mkpath(student);
+            for (const QString& name : CourseExercises) {
+                QFile f(folder.filePath(student + u'/' + name + QStringLiteral(".plm")));
+                f.open(QIODevice::WriteOnly);
+                f.write(renumbered(exampleText(name), i).toUtf8());
+            }
+        }
+    }
+    QStringList filesOf(const QString& name) const {
+        QStringList files;
+        for (const QString& s : students)
+            files << folder.filePath(s + u'/' + name + QStringLiteral(".plm"));
+        return files;
+    }
+    QTemporaryDir folder;
+    QStringList students;
+};
+
+std::vector<grading::Exercise> courseExercises() {
+    std::vector<grading::Exercise> out;
+    for (const QString& name : CourseExercises)
+        out.push_back(exercise(name));
+    return out;
 }
 
 // Steps every run of a check executed, the model solution's included.
@@ -196,6 +235,39 @@ void CheckClassThreads(benchmark::State& state) {
     state.counters["speedup"] = one / two;
 }
 BENCHMARK(CheckClassThreads)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The course's three exercises checked one by one, each on its 30 files, as
+// pelmora-check checks one: same programs searched, a CSV report written.
+// What the gradebook is measured against.
+void CourseOneByOne(benchmark::State& state) {
+    const Course c;
+    const auto exercises = courseExercises();
+    for (auto _ : state)
+        for (size_t e = 0; e < exercises.size(); ++e) {
+            auto checked =
+                grading::checkClass(exercises[e], c.filesOf(CourseExercises[qsizetype(e)]), 2);
+            grading::findSamePrograms(*checked.results);
+            benchmark::DoNotOptimize(grading::csvReport(*checked.results));
+        }
+}
+BENCHMARK(CourseOneByOne)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The same as one gradebook, with its same-program search and its reports.
+void CourseGradebook(benchmark::State& state) {
+    const Course c;
+    const auto exercises = courseExercises();
+    grading::GradebookSettings settings;
+    settings.threads = 2;
+    for (auto _ : state) {
+        const auto checked =
+            grading::checkGradebook(exercises, c.folder.path(), c.students, settings);
+        if (!checked.book || !checked.book->allPass())
+            state.SkipWithError("the course is not 30 right students");
+        else
+            benchmark::DoNotOptimize(grading::gradebookCsvReport(*checked.book));
+    }
+}
+BENCHMARK(CourseGradebook)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // pelmora-run's run on the same program, once for each of the exercise's
 // 4096 inputs: run to END. The program is loaded once, as a run's loading is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "c_step_loop.h"
 #include "headless_display.h"
 #include "interpreter.h"

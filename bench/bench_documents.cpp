@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document_files.h"
 #include "file_dialogs.h"
 #include "widget_benchmarks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the menus keep answering while a run steps at a 1 ms delay: the
 // time from a menu choice being queued (as a click or a shortcut queues it)
 // to its command having run, and from asking for the Options menu to it

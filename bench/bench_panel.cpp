@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's share of a run: one interpreter step with its listing
 // highlight and bullet updates, and a run on the timer at a 1 ms delay.
 #include "frm_main.h"

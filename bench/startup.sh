@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the application against a window of the same size with a menu
 # bar and one line of text, which pays what any window with text pays before
 # the application's own work: the time from launch until the window is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second yardstick for the application's start-up: the bare window plus
 // the least a window with any text pays, a menu bar and one line of text,
 // so the cost of the font machinery shows apart from the application's own.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check_course.h"
 #include "check_options.h"
 #include "checker.h"
 #include "exercise_reader.h"
@@ -7,6 +9,8 @@
 #include "parallel.h"
 #include "progress_bar.h"
 #include "reports.h"
+#include "same_program.h"
+#include "student_ids.h"
 #include "submission_folder.h"
 #include "submissions.h"
 #include "usage.h"
@@ -14,8 +18,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <cmath>
 #include <cstdio>
 #include <unistd.h>
+#include <variant>
 
 namespace {
 
@@ -52,17 +58,49 @@ QByteArray report(const grading::Results& r, cli::ReportFormat format) {
     return grading::terminalReport(r, colourWanted());
 }
 
+std::chrono::milliseconds timeoutOf(const cli::CheckOptions& o) {
+    return std::chrono::milliseconds(std::llround(o.timeoutSeconds * 1000));
+}
+
 // Runs the model solution and the files; says why the exercise is invalid when it is.
 std::optional<grading::Results> runClass(const grading::Exercise& ex, const QStringList& files,
                                          const cli::CheckOptions& o) {
     cli::ProgressBar bar(stderr, isatty(STDERR_FILENO));
     const int threads = o.threads > 0 ? o.threads : grading::defaultThreadCount();
     grading::CheckedClass checked = grading::checkClass(
-        ex, files, threads, [&bar](int64_t done, int64_t total) { bar.update(done, total); });
+        ex, files, threads, [&bar](int64_t done, int64_t total) { bar.update(done, total); },
+        timeoutOf(o));
     bar.finish();
     if (!checked.results)
         complain(checked.invalid + u'\n');
+    else
+        grading::findSamePrograms(*checked.results);
     return std::move(checked.results);
+}
+
+// The ids file, or the exit code after saying why it cannot be used.
+std::variant<std::optional<grading::StudentIds>, int> idsOf(const cli::CheckOptions& o) {
+    if (o.studentIds.isEmpty())
+        return std::optional<grading::StudentIds>();
+    grading::StudentIds ids = grading::readStudentIds(o.studentIds);
+    if (ids.fault.isEmpty())
+        return std::optional(std::move(ids));
+    fail(ids.fault);
+    return ids.unreadable ? exit_code::CannotRead : exit_code::Usage;
+}
+
+int checkCourse(const cli::CheckOptions& o, cli::Output& out) {
+    auto ids = idsOf(o);
+    if (const int* code = std::get_if<int>(&ids))
+        return *code;
+    const auto& studentIds = std::get<std::optional<grading::StudentIds>>(ids);
+    cli::ProgressBar bar(stderr, isatty(STDERR_FILENO));
+    const cli::CourseOutcome course =
+        cli::checkCourse(o, studentIds ? &*studentIds : nullptr, colourWanted(), bar);
+    for (const QString& e : course.errors)
+        complain(e + u'\n');
+    out.write(course.report);
+    return course.exit;
 }
 
 int exitFor(const grading::Results& r) {
@@ -95,6 +133,8 @@ int checkForGradescope(const grading::Exercise& ex, const cli::CheckOptions& o,
 }
 
 int check(const cli::CheckOptions& o, cli::Output& out) {
+    if (o.exercises.size() > 1)
+        return checkCourse(o, out);
     QElapsedTimer timer;
     timer.start();
     const grading::ReadExercise read = grading::readExercise(o.exercise);
@@ -108,6 +148,10 @@ int check(const cli::CheckOptions& o, cli::Output& out) {
     }
     if (o.format == cli::ReportFormat::Gradescope)
         return checkForGradescope(*read.exercise, o, timer, out);
+    auto ids = idsOf(o);
+    if (const int* code = std::get_if<int>(&ids))
+        return *code;
+    const auto& studentIds = std::get<std::optional<grading::StudentIds>>(ids);
     const grading::FoundSubmissions found = grading::findSubmissions(o.submissions);
     for (const QString& entry : found.notChecked)
         fail(entry);
@@ -115,9 +159,18 @@ int check(const cli::CheckOptions& o, cli::Output& out) {
         fail(found.fault);
         return exit_code::CannotRead;
     }
-    const auto results = runClass(*read.exercise, found.files, o);
+    if (studentIds)
+        if (const QStringList missing = studentIds->missing(found.files, o.submissions);
+            !missing.isEmpty()) {
+            fail(QStringLiteral("%1: no id for %2")
+                     .arg(o.studentIds, missing.join(QStringLiteral(", "))));
+            return exit_code::Usage;
+        }
+    auto results = runClass(*read.exercise, found.files, o);
     if (!results)
         return exit_code::CheckInvalidExercise;
+    if (studentIds)
+        grading::renameSubmissions(*results, o.submissions, *studentIds);
     out.write(report(*results, o.format));
     return exitFor(*results);
 }

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check_options.h"
 
 #include "option_number.h"
 #include "usage.h"
+
+#include <QFileInfo>
 
 namespace cli {
 
@@ -11,7 +14,10 @@ const char* const Description =
     "Checks students' programs against an exercise: the model solution and\n"
     "every submission run on every combination of the exercise's inputs.\n"
     "A SUBMISSION is a .plm file or a folder, searched for .plm files.\n"
-    "With no SUBMISSION, the exercise alone is checked.";
+    "With no SUBMISSION, the exercise alone is checked.\n"
+    "With several exercises, the one SUBMISSION is a class folder holding a\n"
+    "folder per student, each with a file per exercise named by the\n"
+    "exercise file's stem (CLASS/anna/addition.plm): a gradebook.";
 
 const char* const Tail = "\nNumbers are written with the digits 0 to 9; blanks around them are "
                          "ignored.\n"
@@ -32,7 +38,18 @@ const QCommandLineOption JobsOption(QStringLiteral("jobs"),
                                     QStringLiteral("Threads to use (default: one per core)."),
                                     QStringLiteral("N"));
 
+const QCommandLineOption
+    IdsOption(QStringLiteral("student-ids"),
+              QStringLiteral("Show students by the ids of this CSV file (header 'folder,id')."),
+              QStringLiteral("FILE"));
+const QCommandLineOption
+    TimeoutOption(QStringLiteral("timeout"),
+                  QStringLiteral("Stop checking a submission after this long: verdict timeout."),
+                  QStringLiteral("SECONDS"));
+
 constexpr int MaxThreads = 1024;
+// A week: longer is surely a slip.
+constexpr qulonglong MaxTimeoutSeconds = 604800;
 
 std::optional<ReportFormat> formatNamed(const QString& name) {
     if (name == u"terminal")
@@ -52,10 +69,50 @@ void describe(QCommandLineParser& p) {
     pelmora::usage::describe(p, QString::fromLatin1(Description));
     p.addOption(FormatOption);
     p.addOption(JobsOption);
-    p.addPositionalArgument(QStringLiteral("EXERCISE"), QStringLiteral("The exercise (.toml)."));
+    p.addOption(IdsOption);
+    p.addOption(TimeoutOption);
+    p.addPositionalArgument(QStringLiteral("EXERCISE"),
+                            QStringLiteral("The exercise (.toml), or several."),
+                            QStringLiteral("EXERCISE..."));
     p.addPositionalArgument(QStringLiteral("SUBMISSION"),
                             QStringLiteral("Students' .plm files or folders."),
                             QStringLiteral("[SUBMISSION...]"));
+}
+
+// A student's file is named after its exercise: no two may share a stem.
+QString sameStems(const QStringList& exercises) {
+    QStringList stems;
+    for (const QString& e : exercises) {
+        const QString stem = QFileInfo(e).completeBaseName();
+        if (stems.contains(stem))
+            return QStringLiteral("two exercises are named '%1'; a student's file is named "
+                                  "after its exercise")
+                .arg(stem);
+        stems << stem;
+    }
+    return {};
+}
+
+// The leading .toml files are exercises, the rest submissions.
+QString readPositional(QStringList positional, CheckOptions& o) {
+    while (!positional.isEmpty() &&
+           (o.exercises.isEmpty() ||
+            positional.front().endsWith(QStringLiteral(".toml"), Qt::CaseInsensitive)))
+        o.exercises << positional.takeFirst();
+    if (o.exercises.isEmpty())
+        return QStringLiteral("no exercise given");
+    o.exercise = o.exercises.front();
+    o.submissions = positional;
+    if (o.exercises.size() == 1) {
+        if (o.format == ReportFormat::Gradescope && o.submissions.size() != 1)
+            return QStringLiteral("--format gradescope takes exactly one submission folder");
+        return {};
+    }
+    if (o.format == ReportFormat::Gradescope)
+        return QStringLiteral("--format gradescope takes one exercise");
+    if (o.submissions.size() != 1)
+        return QStringLiteral("with several exercises, give one class folder");
+    return sameStems(o.exercises);
 }
 
 } // namespace
@@ -63,9 +120,9 @@ void describe(QCommandLineParser& p) {
 QString checkHelp() {
     QCommandLineParser p;
     describe(p);
-    return pelmora::usage::help(p,
-                                QStringLiteral("pelmora-check [options] EXERCISE [SUBMISSION...]"),
-                                QString::fromLatin1(Tail));
+    return pelmora::usage::help(
+        p, QStringLiteral("pelmora-check [options] EXERCISE... [SUBMISSION...]"),
+        QString::fromLatin1(Tail));
 }
 
 ParsedCheckOptions parseCheckOptions(const QStringList& arguments) {
@@ -95,15 +152,19 @@ ParsedCheckOptions parseCheckOptions(const QStringList& arguments) {
                     {}};
         o.threads = int(*n);
     }
-    QStringList positional = p.positionalArguments();
-    if (positional.isEmpty())
-        return {std::nullopt, QStringLiteral("no exercise given"), {}};
-    if (o.format == ReportFormat::Gradescope && positional.size() != 2)
-        return {std::nullopt,
-                QStringLiteral("--format gradescope takes exactly one submission folder"),
-                {}};
-    o.exercise = positional.takeFirst();
-    o.submissions = positional;
+    o.studentIds = p.value(IdsOption);
+    if (p.isSet(TimeoutOption)) {
+        const auto n = optionNumber(p.value(TimeoutOption), 6);
+        if (!n || *n < 1 || *n > MaxTimeoutSeconds)
+            return {std::nullopt,
+                    QStringLiteral("--timeout: '%1' is not a number of seconds from 1 to %2")
+                        .arg(p.value(TimeoutOption))
+                        .arg(MaxTimeoutSeconds),
+                    {}};
+        o.timeoutSeconds = double(*n);
+    }
+    if (QString e = readPositional(p.positionalArguments(), o); !e.isEmpty())
+        return {std::nullopt, e, {}};
     return {o, {}, {}};
 }
 

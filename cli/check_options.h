@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -9,8 +10,11 @@ namespace cli {
 enum class ReportFormat { Terminal, Json, Junit, Csv, Gradescope };
 
 struct CheckOptions {
-    QString exercise;
-    QStringList submissions; // none: the exercise alone is checked
+    QString exercise;          // the first exercise
+    QStringList exercises;     // every exercise; with more than one, a gradebook
+    QStringList submissions;   // none: the exercise alone is checked
+    QString studentIds;        // a "folder,id" file, or empty
+    double timeoutSeconds = 0; // per submission; 0 for none
     ReportFormat format = ReportFormat::Terminal;
     int threads = 0; // 0: one per core
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_save_changes.h"
 
 #include "layout_font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "checker.h"
 
 #include "file_names.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <optional>
 
 namespace grading {
@@ -91,8 +93,9 @@ struct SolutionRuns {
 
 class Checker {
 public:
-    Checker(const Exercise& ex, int threads, const std::function<void(int64_t, int64_t)>& progress)
-        : ex_(ex), threads_(threads), progress_(progress) {}
+    Checker(const Exercise& ex, int threads, const std::function<void(int64_t, int64_t)>& progress,
+            std::chrono::milliseconds timeout)
+        : ex_(ex), threads_(threads), progress_(progress), timeout_(timeout) {}
 
     CheckedClass check(const QStringList& files) {
         Results r;
@@ -130,11 +133,14 @@ private:
         done_ += std::min(ChunkSize, cases.size() - k * ChunkSize);
     }
 
-    // Runs chunk k of a submission: a tally of its own, merged after.
-    Tally runSubmissionChunk(const Loaded& program, int64_t k) const {
+    // Runs chunk k of submission s: a tally of its own, merged after. Cases
+    // past the submission's time limit are skipped.
+    Tally runSubmissionChunk(const Loaded& program, int64_t k, size_t s) {
         const CaseList& cases = *cases_;
         Tally chunk(domainCases_, cases.size() - domainCases_);
         forChunk(k, cases.size(), [&](int64_t i) {
+            if (overTime(s))
+                return;
             const Case c = cases[i];
             const pelmora::RunResult run = runCase(program, c, ex_.maxSteps);
             Outcome o = outcomeOf(run);
@@ -203,18 +209,20 @@ private:
         const size_t tasks = loaded.size() * size_t(perSubmission);
         std::vector<Tally> chunkTallies(tasks);
         std::vector<int64_t> chunkNanoseconds(tasks);
+        clocks_ = std::vector<SubmissionClock>(loaded.size());
         for (const Loaded& l : loaded)
             if (!l.engine)
                 done_ += r.cases.size();
         parallelFor(
             int64_t(tasks), threads_,
             [&](int64_t task) {
-                const Loaded& program = loaded[size_t(task / perSubmission)];
+                const auto s = size_t(task / perSubmission);
+                const Loaded& program = loaded[s];
                 if (!program.engine)
                     return;
                 QElapsedTimer timer;
                 timer.start();
-                chunkTallies[size_t(task)] = runSubmissionChunk(program, task % perSubmission);
+                chunkTallies[size_t(task)] = runSubmissionChunk(program, task % perSubmission, s);
                 chunkNanoseconds[size_t(task)] = timer.nsecsElapsed();
                 done_ += std::min(ChunkSize, r.cases.size() - task % perSubmission * ChunkSize);
             },
@@ -227,9 +235,31 @@ private:
                 tally.merge(chunkTallies[size_t(s * perSubmission + k)]);
                 nanoseconds += chunkNanoseconds[size_t(s * perSubmission + k)];
             }
-            summarise(loaded[size_t(s)], tally, r, r.submissions[size_t(s)]);
-            r.submissions[size_t(s)].seconds = double(nanoseconds) / 1e9;
+            SubmissionResult& out = r.submissions[size_t(s)];
+            if (clocks_[size_t(s)].late)
+                out.timedOut = true;
+            else
+                summarise(loaded[size_t(s)], tally, r, out);
+            out.seconds = double(nanoseconds) / 1e9;
         });
+    }
+
+    // Starts the submission's clock at its first case; true once it has run out.
+    bool overTime(size_t s) {
+        if (timeout_.count() <= 0)
+            return false;
+        SubmissionClock& c = clocks_[s];
+        if (c.late)
+            return true;
+        using std::chrono::nanoseconds;
+        const int64_t now =
+            duration_cast<nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        int64_t unset = 0;
+        c.start.compare_exchange_strong(unset, now);
+        if (now - c.start.load() <= nanoseconds(timeout_).count())
+            return false;
+        c.late = true;
+        return true;
     }
 
     void summarise(const Loaded& program, const Tally& tally, const Results& r,
@@ -256,6 +286,12 @@ private:
     const Exercise& ex_;
     int threads_;
     const std::function<void(int64_t, int64_t)>& progress_;
+    std::chrono::milliseconds timeout_;
+    struct SubmissionClock {
+        std::atomic<int64_t> start{0}; // steady clock ticks at its first case; 0 before
+        std::atomic<bool> late{false};
+    };
+    std::vector<SubmissionClock> clocks_;
     const CaseList* cases_ = nullptr;
     int64_t domainCases_ = 0;
     std::vector<uint8_t> solutionSaturated_;
@@ -266,8 +302,9 @@ private:
 } // namespace
 
 CheckedClass checkClass(const Exercise& ex, const QStringList& submissions, int threads,
-                        const std::function<void(int64_t, int64_t)>& progress) {
-    return Checker(ex, threads, progress).check(submissions);
+                        const std::function<void(int64_t, int64_t)>& progress,
+                        std::chrono::milliseconds timeout) {
+    return Checker(ex, threads, progress, timeout).check(submissions);
 }
 
 } // namespace grading

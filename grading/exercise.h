@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "state.h"
@@ -19,12 +20,19 @@ constexpr RegisterMask maskOf(int32_t r) {
     return static_cast<RegisterMask>(1u << r);
 }
 
+// Who sees a case's test in what the student is given.
+enum class Visibility : uint8_t { Shown, Hidden, AfterPublished };
+
 // One case a teacher wrote out: the registers at the start and, optionally,
 // what some of them must hold at END.
 struct ExplicitCase {
     Registers start{};
     RegisterMask expected = 0; // registers the teacher gave a value for
     Registers expect{};
+    double ownPoints = -1; // points of its own; below 0 it shares the exercise's points
+    Visibility visibility = Visibility::Shown;
+
+    bool weighted() const { return ownPoints >= 0; }
 };
 
 // An exercise as the teacher's file describes it, checked and complete.
@@ -40,8 +48,9 @@ struct Exercise {
     Registers start{};         // every register's value before a case
     RegisterMask compared = 0; // registers compared at END
     int64_t maxSteps = 100000;
-    double points = 1;
+    double points = 1; // the input domain's and the unweighted cases' share
     std::vector<ExplicitCase> cases;
+    bool hideInputs = false; // students are not shown the domain's failing inputs
 };
 
 } // namespace grading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise_reader.h"
 
 #include "exercise_bounds.h"
@@ -15,7 +16,7 @@ namespace grading {
 namespace {
 
 // Exercises larger than this are refused rather than run for hours.
-constexpr int64_t MaxCases = int64_t{1} << 20;
+constexpr int64_t MaxCases = int64_t{1} << 24;
 constexpr int64_t MaxStepsLimit = 1000000000;
 
 // A fault found while reading; thrown inside this file only, caught at its entry.
@@ -113,7 +114,7 @@ public:
     void read() {
         onlyKeys(root_,
                  {"title", "task", "solution", "solution_text", "inputs", "values", "start",
-                  "compare", "max_steps", "points", "case"},
+                  "compare", "max_steps", "points", "case", "hide_inputs"},
                  {});
         ex_.title = textOf(required("title"), QStringLiteral("'title'"));
         ex_.task = textOf(required("task"), QStringLiteral("'task'"));
@@ -131,7 +132,9 @@ public:
         if (const toml::node* n = root_.get("max_steps"))
             ex_.maxSteps = integerIn(*n, QStringLiteral("'max_steps'"), 1, MaxStepsLimit);
         if (const toml::node* n = root_.get("points"))
-            readPoints(*n);
+            ex_.points = pointsOf(*n, QStringLiteral("'points'"));
+        if (const toml::node* n = root_.get("hide_inputs"))
+            ex_.hideInputs = flagOf(*n, QStringLiteral("'hide_inputs'"));
         if (const toml::node* n = root_.get("case"))
             readCases(*n);
         checkSize();
@@ -235,17 +238,33 @@ private:
             ex_.compared |= maskOf(r);
     }
 
-    void readPoints(const toml::node& n) {
+    static double pointsOf(const toml::node& n, const QString& what) {
         double p = 0;
         if (const auto* i = n.as_integer())
             p = double(i->get());
         else if (const auto* f = n.as_floating_point())
             p = f->get();
         else
-            fail(n.source(), QStringLiteral("'points' must be a number"));
+            fail(n.source(), QStringLiteral("%1 must be a number").arg(what));
         if (!(p >= 0 && p <= 1e6))
-            fail(n.source(), QStringLiteral("'points' must be from 0 to 1000000"));
-        ex_.points = p;
+            fail(n.source(), QStringLiteral("%1 must be from 0 to 1000000").arg(what));
+        return p;
+    }
+
+    static bool flagOf(const toml::node& n, const QString& what) {
+        const auto* b = n.as_boolean();
+        if (!b)
+            fail(n.source(), QStringLiteral("%1 must be true or false").arg(what));
+        return b->get();
+    }
+
+    // true, false or "after_published".
+    static Visibility visibilityOf(const toml::node& n) {
+        if (const auto* s = n.as_string(); s && s->get() == "after_published")
+            return Visibility::AfterPublished;
+        if (!n.as_boolean())
+            fail(n.source(), QStringLiteral("'hidden' must be true, false or \"after_published\""));
+        return n.as_boolean()->get() ? Visibility::Hidden : Visibility::Shown;
     }
 
     void readCases(const toml::node& n) {
@@ -255,7 +274,7 @@ private:
     }
 
     ExplicitCase caseOf(const toml::table& t) {
-        onlyKeys(t, {"registers", "expect"}, QStringLiteral("[[case]]"));
+        onlyKeys(t, {"registers", "expect", "points", "hidden"}, QStringLiteral("[[case]]"));
         ExplicitCase c;
         c.start = ex_.start;
         const toml::node* regs = t.get("registers");
@@ -273,6 +292,10 @@ private:
             c.start[r] = int32_t(integerIn(values[r], QStringLiteral("a register value"), 0, 15));
         if (const toml::node* e = t.get("expect"))
             readExpect(tableOf(*e, QStringLiteral("'expect'")), c);
+        if (const toml::node* p = t.get("points"))
+            c.ownPoints = pointsOf(*p, QStringLiteral("a case's 'points'"));
+        if (const toml::node* h = t.get("hidden"))
+            c.visibility = visibilityOf(*h);
         return c;
     }
 
@@ -286,15 +309,21 @@ private:
             fail(t.source(), QStringLiteral("'expect' needs at least one register"));
     }
 
+    // Ten inputs of 16 values give 2^40 cases at most: no overflow.
     void checkSize() {
-        int64_t cases = 1;
-        for (int32_t r : ex_.inputs) {
-            cases *= int64_t(ex_.values[r].size());
-            if (cases > MaxCases)
-                fail(root_.get("inputs")->source(),
-                     QStringLiteral("the inputs give more than %1 cases; narrow them in 'values'")
-                         .arg(MaxCases));
-        }
+        int64_t cases = int64_t(ex_.cases.size());
+        int64_t domain = 1;
+        for (int32_t r : ex_.inputs)
+            domain *= int64_t(ex_.values[r].size());
+        cases += domain;
+        if (cases <= MaxCases)
+            return;
+        const toml::node* inputs = root_.get("inputs");
+        fail(inputs ? inputs->source() : root_.source(),
+             QStringLiteral("the exercise gives %1 cases, more than the limit of %2; narrow the "
+                            "inputs in 'values'")
+                 .arg(cases)
+                 .arg(MaxCases));
     }
 
     const toml::table& root_;

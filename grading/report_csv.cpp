@@ -1,29 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report_parts.h"
 #include "reports.h"
 
 namespace grading {
 
 namespace {
-
-// A field as spreadsheets read it: quoted when it holds a separator, a
-// quote or a line break. A leading =, +, - or @ is kept from being read as
-// a formula by a quote mark, as file names come from students.
-QString field(QString s) {
-    if (!s.isEmpty() && QStringLiteral("=+-@").contains(s.front()))
-        s.prepend(u'\'');
-    if (s.contains(u',') || s.contains(u'"') || s.contains(u'\n') || s.contains(u'\r'))
-        return u'"' + s.replace(u'"', QStringLiteral("\"\"")) + u'"';
-    return s;
-}
-
-// Up to two decimals, no exponent and no trailing zeros: 4, 3.5, 1000000.
-QString decimal(double x) {
-    QString s = QString::number(x, 'f', 2);
-    while (s.endsWith(u'0'))
-        s.chop(1);
-    if (s.endsWith(u'.'))
-        s.chop(1);
-    return s;
-}
 
 QString spaced(const std::vector<int32_t>& lines) {
     return lineList(lines).replace(QStringLiteral(", "), QStringLiteral(" "));
@@ -32,12 +13,12 @@ QString spaced(const std::vector<int32_t>& lines) {
 QString row(const Results& r, const SubmissionResult& s) {
     const bool ran = s.fault.isEmpty();
     const QStringList cells{
-        field(s.file),
-        decimal(r.score(s)),
-        decimal(r.maxScore()),
+        csvField(s.file),
+        csvDecimal(r.score(s)),
+        csvDecimal(r.maxScore()),
         QString::number(s.passed),
         QString::number(r.cases.size()),
-        field(r.verdict(s)),
+        csvField(r.verdict(s)),
         QString::number(s.count(Outcome::Wrong)),
         QString::number(s.count(Outcome::Endless)),
         QString::number(s.count(Outcome::StepLimit)),
@@ -46,17 +27,36 @@ QString row(const Results& r, const SubmissionResult& s) {
         spaced(s.unreachableLines),
         spaced(s.linesThatCannotEnd),
         spaced(s.saturatedIncLines),
-        field(s.fault),
+        csvField(s.fault),
+        csvField(s.sameAs.join(u' ')),
     };
     return cells.join(u',') + QStringLiteral("\r\n");
 }
 
 } // namespace
 
+QString csvField(QString s) {
+    if (!s.isEmpty() && QStringLiteral("=+-@").contains(s.front()))
+        s.prepend(u'\'');
+    if (s.contains(u',') || s.contains(u'"') || s.contains(u'\n') || s.contains(u'\r'))
+        return u'"' + s.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return s;
+}
+
+QString csvDecimal(double x) {
+    QString s = QString::number(x, 'f', 2);
+    while (s.endsWith(u'0'))
+        s.chop(1);
+    if (s.endsWith(u'.'))
+        s.chop(1);
+    return s;
+}
+
 QByteArray csvReport(const Results& r) {
     QString out = QStringLiteral(
         "file,score,max_score,passed,cases,verdict,wrong,endless,step_limit,average_steps,"
-        "worst_steps,unreachable_lines,lines_that_cannot_end,full_register_inc_lines,fault\r\n");
+        "worst_steps,unreachable_lines,lines_that_cannot_end,full_register_inc_lines,fault,same_"
+        "as\r\n");
     for (const SubmissionResult& s : r.submissions)
         out += row(r, s);
     return out.toUtf8();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports.h"
 
 #include <QJsonArray>
@@ -18,7 +19,8 @@ QJsonObject test(const TestEntry& t, int number) {
         {QStringLiteral("number"), QString::number(number)},
         {QStringLiteral("output"), t.output},
         {QStringLiteral("tags"), t.passed ? QJsonArray() : QJsonArray{t.kind}},
-        {QStringLiteral("visibility"), QStringLiteral("visible")}};
+        {QStringLiteral("visibility"),
+         t.visibility.isEmpty() ? QStringLiteral("visible") : t.visibility}};
 }
 
 // Only the keys Gradescope's results.json defines; output is what the student reads.
@@ -48,7 +50,7 @@ QByteArray gradescopeReport(const Results& r, double seconds) {
                            .arg(r.cases.size())};
     if (!s.fault.isEmpty())
         output << r.faultText(s);
-    output += findingsOf(r, s);
+    output += findingsOf(r, s, true);
     const QJsonObject extra{{QStringLiteral("file"), s.file},
                             {QStringLiteral("verdict"), r.verdict(s)},
                             {QStringLiteral("passed"), qint64(s.passed)},

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report_parts.h"
 #include "reports.h"
 #include "wording.h"
 
@@ -22,12 +24,15 @@ QJsonArray numbers(const std::vector<int32_t>& lines) {
 }
 
 QJsonObject test(const TestEntry& t) {
-    return {
+    QJsonObject o{
         {QStringLiteral("name"), t.name},
         {QStringLiteral("score"), t.score},
         {QStringLiteral("max_score"), t.maxScore},
         {QStringLiteral("status"), t.passed ? QStringLiteral("passed") : QStringLiteral("failed")},
         {QStringLiteral("output"), t.output}};
+    if (!t.visibility.isEmpty())
+        o.insert(QStringLiteral("visibility"), t.visibility);
+    return o;
 }
 
 // The findings a program's reader may want to sort or count by.
@@ -61,7 +66,7 @@ QJsonObject submission(const Results& r, const SubmissionResult& s) {
                            .arg(pelmora::counted(qsizetype(r.cases.size()), u"case", u"cases"))};
     if (!s.fault.isEmpty())
         output << r.faultText(s);
-    output += findingsOf(r, s);
+    output += findingsOf(r, s, true);
     return {{QStringLiteral("score"), r.score(s)},
             {QStringLiteral("max_score"), r.maxScore()},
             {QStringLiteral("output"), output.join(u'\n')},
@@ -71,7 +76,7 @@ QJsonObject submission(const Results& r, const SubmissionResult& s) {
 
 } // namespace
 
-QByteArray jsonReport(const Results& r) {
+QJsonObject jsonClass(const Results& r) {
     QJsonArray submissions;
     for (const SubmissionResult& s : r.submissions)
         submissions.append(submission(r, s));
@@ -80,13 +85,16 @@ QByteArray jsonReport(const Results& r) {
         {QStringLiteral("task"), r.exercise.task},
         {QStringLiteral("file"), r.exercise.file},
         {QStringLiteral("points"), r.exercise.points},
+        {QStringLiteral("max_score"), r.maxScore()},
         {QStringLiteral("cases"), qint64(r.cases.size())},
         {QStringLiteral("input_cases"), qint64(r.domainCases)},
         {QStringLiteral("solution_average_steps"), twoDecimals(r.solutionAverageSteps)},
         {QStringLiteral("solution_worst_steps"), qint64(r.solutionWorstSteps)}};
-    const QJsonObject root{{QStringLiteral("exercise"), exercise},
-                           {QStringLiteral("submissions"), submissions}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return {{QStringLiteral("exercise"), exercise}, {QStringLiteral("submissions"), submissions}};
+}
+
+QByteArray jsonReport(const Results& r) {
+    return QJsonDocument(jsonClass(r)).toJson(QJsonDocument::Indented);
 }
 
 } // namespace grading

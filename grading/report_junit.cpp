@@ -1,17 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report_parts.h"
 #include "reports.h"
-
-#include <QXmlStreamWriter>
 
 namespace grading {
 
 namespace {
 
-struct Counts {
-    qsizetype tests = 0;
-    qsizetype failures = 0;
-    qsizetype errors = 0;
-    double seconds = 0;
-};
+using Counts = JunitCounts;
 
 // Seconds, as JUnit's schema has them.
 QString secondsText(double seconds) {
@@ -29,12 +24,16 @@ Counts countsOf(const std::vector<TestEntry>& tests, bool fault) {
     return c;
 }
 
-void writeCounts(QXmlStreamWriter& w, const Counts& c) {
+} // namespace
+
+void writeJunitCounts(QXmlStreamWriter& w, const JunitCounts& c) {
     w.writeAttribute(QStringLiteral("tests"), QString::number(c.tests));
     w.writeAttribute(QStringLiteral("failures"), QString::number(c.failures));
     w.writeAttribute(QStringLiteral("errors"), QString::number(c.errors));
     w.writeAttribute(QStringLiteral("time"), secondsText(c.seconds));
 }
+
+namespace {
 
 void writeCase(QXmlStreamWriter& w, const QString& suite, const TestEntry& t, bool fault) {
     w.writeStartElement(QStringLiteral("testcase"));
@@ -57,25 +56,29 @@ void writeSuite(QXmlStreamWriter& w, const Results& r, const SubmissionResult& s
     const bool fault = !s.fault.isEmpty();
     w.writeStartElement(QStringLiteral("testsuite"));
     w.writeAttribute(QStringLiteral("name"), s.file);
-    writeCounts(w, countsOf(tests, fault));
+    writeJunitCounts(w, countsOf(tests, fault));
     for (const TestEntry& t : tests)
         writeCase(w, s.file, t, fault);
-    if (const QStringList notes = findingsOf(r, s); !notes.isEmpty())
+    if (const QStringList notes = findingsOf(r, s, true); !notes.isEmpty())
         w.writeTextElement(QStringLiteral("system-out"), notes.join(u'\n') + u'\n');
     w.writeEndElement();
 }
 
 } // namespace
 
-QByteArray junitReport(const Results& r) {
+JunitCounts junitCounts(const Results& r) {
     Counts all;
-    for (const SubmissionResult& s : r.submissions) {
-        const Counts c = countsOf(testsOf(r, s), !s.fault.isEmpty());
-        all.tests += c.tests;
-        all.failures += c.failures;
-        all.errors += c.errors;
-        all.seconds += c.seconds;
-    }
+    for (const SubmissionResult& s : r.submissions)
+        all += countsOf(testsOf(r, s), !s.fault.isEmpty());
+    return all;
+}
+
+void writeJunitSuites(QXmlStreamWriter& w, const Results& r) {
+    for (const SubmissionResult& s : r.submissions)
+        writeSuite(w, r, s);
+}
+
+QByteArray junitReport(const Results& r) {
     QByteArray out;
     QXmlStreamWriter w(&out);
     w.setAutoFormatting(true);
@@ -83,9 +86,8 @@ QByteArray junitReport(const Results& r) {
     w.writeStartDocument();
     w.writeStartElement(QStringLiteral("testsuites"));
     w.writeAttribute(QStringLiteral("name"), r.exercise.title);
-    writeCounts(w, all);
-    for (const SubmissionResult& s : r.submissions)
-        writeSuite(w, r, s);
+    writeJunitCounts(w, junitCounts(r));
+    writeJunitSuites(w, r);
     w.writeEndElement();
     w.writeEndDocument();
     return out;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_names.h"
 #include "reports.h"
 #include "wording.h"
@@ -42,13 +43,23 @@ QString submissionLine(const Results& r, const SubmissionResult& s, qsizetype wi
 QString summaryLine(const Results& r) {
     const auto passing =
         std::count_if(r.submissions.begin(), r.submissions.end(), [&](const SubmissionResult& s) {
-            return s.fault.isEmpty() && s.passed == int64_t(r.cases.size());
+            return s.fault.isEmpty() && !s.timedOut && s.passed == int64_t(r.cases.size());
         });
     return QStringLiteral("summary: %1 of %2 submissions pass all %3, %4 fail\n")
         .arg(passing)
         .arg(r.submissions.size())
         .arg(pelmora::counted(qsizetype(r.cases.size()), u"case", u"cases"))
         .arg(qsizetype(r.submissions.size()) - passing);
+}
+
+// "same program: a.plm, b.plm", once for each group, at its first member.
+QString sameProgramLines(const Results& r) {
+    QString out;
+    for (const SubmissionResult& s : r.submissions)
+        if (!s.sameAs.isEmpty() && s.file < *std::min_element(s.sameAs.begin(), s.sameAs.end()))
+            out += QStringLiteral("same program: %1, %2\n")
+                       .arg(s.file, s.sameAs.join(QStringLiteral(", ")));
+    return out;
 }
 
 } // namespace
@@ -67,10 +78,12 @@ QByteArray terminalReport(const Results& r, bool colour) {
     for (const SubmissionResult& s : r.submissions) {
         out += submissionLine(r, s, width, p);
         for (const QString& c : counterexampleLines(r, s).mid(0, ShownCounterexamples))
-            out += QStringLiteral("    ") + c + u'\n';
+            out += QStringLiteral("    ") + QString(c).replace(u'\n', QStringLiteral("\n      ")) +
+                   u'\n';
         for (const QString& n : findingsOf(r, s))
             out += QStringLiteral("    ") + p.dim(QStringLiteral("note: ") + n) + u'\n';
     }
+    out += sameProgramLines(r);
     if (r.submissions.empty())
         out += QStringLiteral("model solution: %1 steps on average, %2 at worst\n")
                    .arg(QString::number(r.solutionAverageSteps, 'f', 1))

@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports.h"
+#include "test_scores.h"
 #include "wording.h"
 
 namespace grading {
@@ -30,72 +32,118 @@ QString inputsName(const Results& r) {
         .arg(pelmora::counted(r.domainCases, u"input", u"inputs"), regs.join(QStringLiteral(", ")));
 }
 
-TestEntry domainTest(const Results& r, const SubmissionResult& s, const ScoreSheet& sheet) {
-    TestEntry t{inputsName(r), 0, pointsOf(sheet.inputsMax), false, {}, {}};
+QString visibilityName(Visibility v) {
+    switch (v) {
+    case Visibility::Hidden:
+        return QStringLiteral("hidden");
+    case Visibility::AfterPublished:
+        return QStringLiteral("after_published");
+    case Visibility::Shown:
+        break;
+    }
+    return {};
+}
+
+// What a failing case shows a student: what went wrong and how to see it again.
+QString failureText(const Results& r, const SubmissionResult& s, const Counterexample& c) {
+    return r.describe(c) + QStringLiteral("\nreplay: ") + replayCommand(r, s, c.caseIndex);
+}
+
+// A program that did not run: why, and for a fault the command that shows it.
+bool notRun(const Results& r, const SubmissionResult& s, TestEntry& t) {
     if (!s.fault.isEmpty()) {
         t.kind = QStringLiteral("fault");
-        t.output = r.faultText(s);
-        return t;
+        t.output = r.faultText(s) + QStringLiteral("\nreplay: ") + faultReplayCommand(s);
+        return true;
     }
-    const int64_t passed = s.domainPassed;
-    // The counterexamples come in case order, the domain's first.
-    const Outcome firstFailure =
-        !s.counterexamples.empty() && s.counterexamples.front().caseIndex < r.domainCases
-            ? s.counterexamples.front().outcome
-            : Outcome::Pass;
-    t.score = pointsOf(sheet.inputsScore);
+    if (s.timedOut) {
+        t.kind = QStringLiteral("timeout");
+        t.output = QStringLiteral("timeout: checking this program took longer than allowed");
+        return true;
+    }
+    return false;
+}
+
+TestEntry domainTest(const Results& r, const SubmissionResult& s, const TestScore& score) {
+    TestEntry t{
+        inputsName(r), pointsOf(score.score), pointsOf(score.max), score.passed, {}, {}, {}, {}};
+    if (notRun(r, s, t))
+        return t;
     t.seconds = s.seconds * double(r.domainCases) / double(r.cases.size());
-    t.passed = passed == r.domainCases;
-    t.kind = kindOf(firstFailure);
+    const int64_t explicitPassed = [&] {
+        int64_t n = 0;
+        for (int64_t i = r.domainCases; i < int64_t(r.cases.size()); ++i)
+            n += explicitCasePassed(s, i);
+        return n;
+    }();
+    const int64_t passed = s.passed - explicitPassed;
     t.output = QStringLiteral("passed %1 of %2").arg(passed).arg(r.domainCases);
-    for (const Counterexample& c : s.counterexamples)
-        if (c.caseIndex < r.domainCases)
-            t.output += u'\n' + r.describe(c);
-    if (r.domainCases - passed > 3)
-        t.output += QStringLiteral("\n(and %1 more)").arg(r.domainCases - passed - 3);
+    int64_t shown = 0;
+    for (const Counterexample& c : s.counterexamples) {
+        if (c.caseIndex >= r.domainCases)
+            continue;
+        if (t.kind.isEmpty())
+            t.kind = kindOf(c.outcome);
+        if (!r.exercise.hideInputs)
+            t.output += u'\n' + failureText(r, s, c);
+        ++shown;
+    }
+    if (t.kind.isEmpty())
+        t.kind = kindOf(Outcome::Pass);
+    if (!r.exercise.hideInputs && r.domainCases - passed > shown)
+        t.output += QStringLiteral("\n(and %1 more)").arg(r.domainCases - passed - shown);
     return t;
 }
 
-TestEntry explicitTest(const Results& r, const SubmissionResult& s, const ScoreSheet& sheet,
-                       int64_t i) {
-    const Case c = r.cases[i];
-    TestEntry t{
-        QStringLiteral("case %1: %2").arg(i - r.domainCases + 1).arg(describeInput(r.exercise, c)),
-        0,
-        pointsOf(sheet.caseMax),
-        false,
-        {},
-        {}};
-    if (!s.fault.isEmpty()) {
-        t.kind = QStringLiteral("fault");
-        t.output = r.faultText(s);
+TestEntry explicitTest(const Results& r, const SubmissionResult& s, int64_t i,
+                       const TestScore& score) {
+    const Case& c = r.cases[size_t(i)];
+    const ExplicitCase& written = r.exercise.cases[size_t(i - r.domainCases)];
+    const bool hidden = written.visibility != Visibility::Shown;
+    const QString number = QString::number(i - r.domainCases + 1);
+    TestEntry t{hidden ? QStringLiteral("case %1 (hidden)").arg(number)
+                       : QStringLiteral("case %1: %2").arg(number, describeInput(r.exercise, c)),
+                pointsOf(score.score),
+                pointsOf(score.max),
+                score.passed,
+                {},
+                {},
+                {},
+                visibilityName(written.visibility)};
+    if (notRun(r, s, t))
         return t;
-    }
-    const Outcome o = s.explicitOutcomes[size_t(i - r.domainCases)];
     t.seconds = s.seconds / double(r.cases.size());
-    t.passed = o == Outcome::Pass;
-    t.score = t.passed ? t.maxScore : 0;
-    t.kind = kindOf(o);
+    t.kind = kindOf(Outcome::Pass);
     t.output = QStringLiteral("expected %1").arg(describeCompared(c.compared, c.expected));
     for (const Counterexample& e : s.counterexamples)
-        if (e.caseIndex == i)
-            t.output = r.describe(e);
+        if (e.caseIndex == i) {
+            t.kind = kindOf(e.outcome);
+            t.output = failureText(r, s, e);
+        }
+    if (hidden)
+        t.output = t.passed ? QStringLiteral("passed") : QStringLiteral("failed");
     return t;
 }
 
 } // namespace
 
+bool inputShown(const Results& r, int64_t caseIndex) {
+    if (caseIndex < r.domainCases)
+        return !r.exercise.hideInputs;
+    return r.exercise.cases[size_t(caseIndex - r.domainCases)].visibility == Visibility::Shown;
+}
+
 std::vector<TestEntry> testsOf(const Results& r, const SubmissionResult& s) {
-    const ScoreSheet sheet = r.scores(s);
-    std::vector<TestEntry> tests{domainTest(r, s, sheet)};
+    const std::vector<TestScore> scores = testScores(r, s);
+    std::vector<TestEntry> tests{domainTest(r, s, scores.front())};
     for (int64_t i = r.domainCases; i < int64_t(r.cases.size()); ++i)
-        tests.push_back(explicitTest(r, s, sheet, i));
+        tests.push_back(explicitTest(r, s, i, scores[size_t(i - r.domainCases + 1)]));
     return tests;
 }
 
-QStringList findingsOf(const Results& r, const SubmissionResult& s) {
+QStringList findingsOf(const Results& r, const SubmissionResult& s, bool forStudent) {
     QStringList notes;
-    if (!s.fault.isEmpty())
+    if (!s.fault.isEmpty() || s.timedOut)
         return notes;
     if (s.haltedCases > 0)
         notes << QStringLiteral("steps: %1 on average, %2 at worst (model solution: %3 and %4)")
@@ -108,18 +156,18 @@ QStringList findingsOf(const Results& r, const SubmissionResult& s) {
     if (!s.linesThatCannotEnd.empty())
         notes << QStringLiteral("lines from which END can never be reached: %1")
                      .arg(lineList(s.linesThatCannotEnd));
-    if (s.saturatedCase >= 0)
+    if (s.saturatedCase >= 0 && !(forStudent && !inputShown(r, s.saturatedCase)))
         notes << QStringLiteral("INC on a register already at 15 changes nothing: line %1 with %2, "
                                 "where the model solution never does that")
                      .arg(lineList(s.saturatedIncLines),
-                          describeInput(r.exercise, r.cases[s.saturatedCase]));
+                          describeInput(r.exercise, r.cases[size_t(s.saturatedCase)]));
     return notes;
 }
 
 QStringList counterexampleLines(const Results& r, const SubmissionResult& s) {
     QStringList lines;
     for (const Counterexample& c : s.counterexamples)
-        lines << r.describe(c);
+        lines << failureText(r, s, c);
     return lines;
 }
 

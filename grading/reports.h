@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "results.h"
@@ -19,15 +20,21 @@ struct TestEntry {
     QString kind;       // the failure's one-word kind: "wrong", "endless", "fault"...
     QString output;     // what the student reads
     double seconds = 0; // the submission's time, shared by the tests' numbers of cases
+    QString visibility; // Gradescope's "hidden" or "after_published"; empty when shown
 };
 
 std::vector<TestEntry> testsOf(const Results& r, const SubmissionResult& s);
 
 // The notes shown but not scored: steps, dead lines, INCs on a full register.
-QStringList findingsOf(const Results& r, const SubmissionResult& s);
+// For a student, an input that is hidden from them is left out.
+QStringList findingsOf(const Results& r, const SubmissionResult& s, bool forStudent = false);
+
+// Whether a student may see the inputs of case i.
+bool inputShown(const Results& r, int64_t caseIndex);
 
 // "r0=3 r1=2: expected r1=5, got r1=6"-style lines of a failing submission,
-// the input domain's first three first.
+// the input domain's first three first, each followed by the command that
+// replays it.
 QStringList counterexampleLines(const Results& r, const SubmissionResult& s);
 
 QByteArray terminalReport(const Results& r, bool colour);

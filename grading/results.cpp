@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "results.h"
 
+#include "test_scores.h"
 #include "wording.h"
 
 #include <algorithm>
@@ -8,30 +10,23 @@ namespace grading {
 
 bool Results::allPass() const {
     return std::all_of(submissions.begin(), submissions.end(), [this](const SubmissionResult& s) {
-        return s.fault.isEmpty() && s.passed == int64_t(cases.size());
+        return s.fault.isEmpty() && !s.timedOut && s.passed == int64_t(cases.size());
     });
 }
 
-ScoreSheet Results::scores(const SubmissionResult& s) const {
-    const int64_t all = int64_t(cases.size());
-    const bool ran = s.fault.isEmpty();
-    const int64_t explicitPassed =
-        ran ? std::count(s.explicitOutcomes.begin(), s.explicitOutcomes.end(), Outcome::Pass) : 0;
-    return scoreSheet(hundredthsOf(exercise.points), all, all - domainCases, ran ? s.passed : 0,
-                      explicitPassed);
-}
-
 double Results::score(const SubmissionResult& s) const {
-    return pointsOf(scores(s).total);
+    return pointsOf(scoreHundredths(*this, s));
 }
 
 double Results::maxScore() const {
-    return pointsOf(hundredthsOf(exercise.points));
+    return pointsOf(maxHundredths(exercise));
 }
 
 QString Results::verdict(const SubmissionResult& s) const {
     if (!s.fault.isEmpty())
         return QStringLiteral("fault");
+    if (s.timedOut)
+        return QStringLiteral("timeout");
     if (s.passed == int64_t(cases.size()))
         return QStringLiteral("pass");
     QStringList kinds;

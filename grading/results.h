@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "cases.h"
@@ -31,6 +32,7 @@ struct SubmissionResult {
     // Set when the submission could not be read or loaded: the reason, such
     // as "(Line 3) Error: Invalid Operation". No case ran then.
     QString fault;
+    bool timedOut = false; // checking ran past its time limit; no case counts then
     // Cases by outcome, indexed by Outcome; nothing is kept per case.
     std::array<int64_t, 4> counts{};
     int64_t passed = 0;
@@ -48,6 +50,7 @@ struct SubmissionResult {
     std::vector<int32_t> linesThatCannotEnd;
     std::vector<int32_t> saturatedIncLines; // on the first case where the solution saturates none
     int64_t saturatedCase = -1;             // that case, or -1
+    QStringList sameAs;                     // the other submissions that are the same program
 
     int64_t count(Outcome o) const { return counts[size_t(o)]; }
 };
@@ -62,17 +65,23 @@ struct Results {
     std::vector<SubmissionResult> submissions;
 
     bool allPass() const;
-    // The submission's score and its tests', in hundredths; nothing for a fault.
-    ScoreSheet scores(const SubmissionResult& s) const;
-    // scores(s).total in points.
+    // The sum of its tests' scores (see test_scores.h).
     double score(const SubmissionResult& s) const;
+    // The exercise's points and the points of its weighted cases.
     double maxScore() const;
-    // The submission's one-word verdict: "pass", "fault", or its failing kinds.
+    // The submission's one-word verdict: "pass", "fault", "timeout", or its failing kinds.
     QString verdict(const SubmissionResult& s) const;
     QString describe(const Counterexample& c) const;
     // The fault with the file's name before it.
     QString faultText(const SubmissionResult& s) const;
 };
+
+// The command that shows the run of case caseIndex step by step:
+// "pelmora-run --max-steps N --registers 2,3,0,... --trace FILE".
+QString replayCommand(const Results& r, const SubmissionResult& s, int64_t caseIndex);
+
+// "pelmora-run FILE", which shows the fault the checker found.
+QString faultReplayCommand(const SubmissionResult& s);
 
 // "from step 5 the program repeats every 2 steps (lines 5, 6)", the cycle's
 // first lines.

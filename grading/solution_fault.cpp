@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "solution_fault.h"
 
 #include "file_names.h"

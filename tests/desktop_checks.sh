@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the files that tell the desktop about Pelmora with Debian's own
 # validators. Exits 77 (skipped) when the validator is not installed.
 #   desktop_checks.sh desktop FILE.desktop

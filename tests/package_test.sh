@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Uses the Debian package as an installed copy without installing it: the
 # extracted pelmora-run runs an example, the extracted pelmora starts
 # offscreen and reads its pictures from the extracted tree, and on an X

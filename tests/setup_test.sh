@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/setup on a one-file project of its own: the first call builds,
 # quietly; a call with nothing changed builds nothing and says nothing; a
 # changed file is built again; a failing build shows its whole output and

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Uses the real application on a real X server as a student would: it starts,
 # its window maps as "Pelmora - Untitled", a program typed into the pane,
 # copied and pasted with the Edit keys, changed through Go To Line and saved

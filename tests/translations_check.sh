@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The translations are complete and up to date: lupdate, run on copies of
 # the .ts files over the window's sources, changes nothing and leaves no
 # entry unfinished, so every text the window shows has its translation and

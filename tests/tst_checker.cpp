@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "checker.h"
 #include "exercise_reader.h"
 #include "file_names.h"
@@ -12,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +49,12 @@ private slots:
     void gradescopeKeys();
     void programInFolder_data();
     void programInFolder();
+    void scores_data();
+    void scores();
+    void hiddenFromStudents();
+    void replayReproducesVerdict_data();
+    void replayReproducesVerdict();
+    void timeout();
 
 private:
     QString write(const QString& name, const QByteArray& text);
@@ -618,6 +626,193 @@ void TestChecker::programInFolder() {
     // QTemporaryDir cannot remove a name that is not UTF-8.
     for (const QByteArray& f : files)
         ::unlink(pelmora::fileNameBytes(folder + u'/' + pelmora::fileNameFromBytes(f)).constData());
+}
+
+void TestChecker::scores_data() {
+    QTest::addColumn<QByteArray>("exercise");
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<double>("score");
+    QTest::addColumn<double>("maxScore");
+    const QByteArray adder = "title = \"t\"\ntask = \"t\"\n"
+                             "solution_text = \"1 DEB 0 2 3\\n2 INC 1 1\\n3 END\"\n"
+                             "compare = [1]\n";
+    const QByteArray right = "1 DEB 0 2 3\n2 INC 1 1\n3 END\n";
+    // Adds one too many when both start at 0.
+    const QByteArray wrongOnZero = "1 DEB 0 2 4\n2 INC 1 3\n3 DEB 0 2 7\n4 DEB 1 5 6\n"
+                                   "5 INC 1 7\n6 INC 1 7\n7 END\n";
+    QTest::newRow("all passed") << adder + "inputs = [0, 1]\npoints = 10\n"
+                                << right << 10.0 << 10.0;
+    QTest::newRow("one failure of 256 keeps off full marks") << adder + "inputs = [0, 1]\n"
+                                                             << wrongOnZero << 0.99 << 1.0;
+    QTest::newRow("rounded down, not to the nearest")
+        << adder + "inputs = [0, 1]\npoints = 10\n[[case]]\nregisters = [2, 3]\n"
+        << wrongOnZero << 9.96 << 10.0;
+    QTest::newRow("a weighted case failed, the rest passed")
+        << adder + "inputs = [1]\nstart = { r0 = 1 }\npoints = 2.5\n"
+                   "[[case]]\nregisters = [0, 0]\npoints = 3\n"
+        << wrongOnZero << 2.5 << 5.5;
+    QTest::newRow("weighted cases passed, the domain failed once")
+        << adder + "inputs = [1]\npoints = 1\n[[case]]\nregisters = [2, 0]\npoints = 3\n"
+                   "[[case]]\nregisters = [3, 0]\npoints = 0.5\nhidden = true\n"
+        << wrongOnZero << 4.43 << 4.5;
+    QTest::newRow("a fault scores nothing")
+        << adder + "inputs = [0]\n[[case]]\nregisters = [1, 0]\npoints = 3\n"
+        << QByteArray("1 DEB 0 2\n") << 0.0 << 4.0;
+}
+
+// The score is the tests' scores added up, and full only when every case passes.
+void TestChecker::scores() {
+    QFETCH(QByteArray, exercise);
+    QFETCH(QByteArray, program);
+    QFETCH(double, score);
+    QFETCH(double, maxScore);
+    const auto checked =
+        grading::checkClass(exerciseFrom(exercise), {write(QStringLiteral("p.plm"), program)}, 2);
+    QVERIFY(checked.results);
+    const grading::Results& r = *checked.results;
+    const grading::SubmissionResult& s = r.submissions.at(0);
+    QCOMPARE(r.score(s), score);
+    QCOMPARE(r.maxScore(), maxScore);
+    grading::Hundredths tests = 0;
+    grading::Hundredths testMax = 0;
+    for (const grading::TestEntry& t : grading::testsOf(r, s)) {
+        tests += grading::hundredthsOf(t.score);
+        testMax += grading::hundredthsOf(t.maxScore);
+        QVERIFY(t.passed == (t.score == t.maxScore) || t.maxScore == 0);
+    }
+    QCOMPARE(tests, grading::hundredthsOf(score));
+    QCOMPARE(testMax, grading::hundredthsOf(maxScore));
+    QCOMPARE(score == maxScore, r.verdict(s) == u"pass");
+}
+
+// Students see neither a hidden case's input nor, with hide_inputs, the
+// domain's failing inputs; the teacher's terminal report shows them.
+void TestChecker::hiddenFromStudents() {
+    const auto ex = exerciseFrom("title = \"t\"\ntask = \"t\"\n"
+                                 "solution_text = \"1 DEB 0 2 3\\n2 INC 1 1\\n3 END\"\n"
+                                 "inputs = [0]\nvalues = { r0 = [0, 1] }\ncompare = [1]\n"
+                                 "hide_inputs = true\nstart = { r1 = 7 }\n"
+                                 "[[case]]\nregisters = [9, 9]\nhidden = true\npoints = 2\n"
+                                 "[[case]]\nregisters = [8, 1]\nhidden = \"after_published\"\n");
+    // Right only when register 0 starts at 0.
+    const QString file = write(QStringLiteral("h.plm"), "1 END\n");
+    const auto checked = grading::checkClass(ex, {file}, 1);
+    QVERIFY(checked.results);
+    const grading::Results& r = *checked.results;
+    const auto tests = grading::testsOf(r, r.submissions.at(0));
+    QCOMPARE(tests.size(), size_t(3));
+    QCOMPARE(tests[0].visibility, QString());
+    QCOMPARE(tests[0].output, QStringLiteral("passed 1 of 2"));
+    QCOMPARE(tests[1].name, QStringLiteral("case 1 (hidden)"));
+    QCOMPARE(tests[1].visibility, QStringLiteral("hidden"));
+    QCOMPARE(tests[1].output, QStringLiteral("failed"));
+    QCOMPARE(tests[2].name, QStringLiteral("case 2 (hidden)"));
+    QCOMPARE(tests[2].visibility, QStringLiteral("after_published"));
+    const QByteArray student = grading::jsonReport(r) + grading::junitReport(r);
+    for (const char* secret : {"r0=1", "r0=9", "r0=8", "replay"})
+        QVERIFY2(!student.contains(secret), secret);
+    const QByteArray teacher = grading::terminalReport(r, false);
+    for (const char* shown : {"r0=1: expected r1=8, got r1=7", "r0=9 r1=9: expected"})
+        QVERIFY2(teacher.contains(shown), shown);
+}
+
+void TestChecker::replayReproducesVerdict_data() {
+    QTest::addColumn<QByteArray>("exercise");
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QString>("kind");
+    const QByteArray head = "title = \"t\"\ntask = \"t\"\n"
+                            "solution_text = \"1 DEB 0 2 3\\n2 INC 1 1\\n3 END\"\n"
+                            "inputs = [0]\nvalues = { r0 = [4] }\nstart = { r1 = 2, r9 = 15 }\n"
+                            "compare = [1]\nmax_steps = 30\n";
+    QTest::newRow("wrong") << head << QByteArray("1 DEB 0 1 2\n2 INC 1 3\n3 END\n")
+                           << QStringLiteral("wrong");
+    QTest::newRow("endless after a lead-in")
+        << head << QByteArray("1 DEB 0 1 2\n2 DEB 9 3 3\n3 INC 9 2\n") << QStringLiteral("endless");
+    QTest::newRow("step limit")
+        << head + "[[case]]\nregisters = [0, 0, 15, 15, 15]\n"
+        << QByteArray("1 DEB 0 2 3\n2 INC 1 1\n3 DEB 2 3 4\n4 DEB 3 4 5\n5 DEB 4 5 6\n"
+                      "6 END\n")
+        << QStringLiteral("step limit");
+    QTest::newRow("fault") << head << QByteArray("1 DEB 0 2 3\n2 INC 1 1\n3 HALT\n")
+                           << QStringLiteral("fault");
+}
+
+// The command shown beside a failure, run as a student would run it, ends
+// the way the checker said: the same registers, steps, cycle or fault.
+void TestChecker::replayReproducesVerdict() {
+    QFETCH(QByteArray, exercise);
+    QFETCH(QByteArray, program);
+    QFETCH(QString, kind);
+    const QString file = write(QStringLiteral("it's mine.plm"), program);
+    const auto checked = grading::checkClass(exerciseFrom(exercise), {file}, 1);
+    QVERIFY(checked.results);
+    const grading::Results& r = *checked.results;
+    const grading::SubmissionResult& s = r.submissions.at(0);
+    const auto tests = grading::testsOf(r, s);
+    const auto failing = std::find_if(tests.begin(), tests.end(),
+                                      [](const grading::TestEntry& t) { return !t.passed; });
+    QVERIFY(failing != tests.end());
+    QCOMPARE(failing->kind, kind);
+    const QString command = failing->output.section(QStringLiteral("replay: "), 1);
+    QVERIFY2(command.startsWith(QStringLiteral("pelmora-run ")), qPrintable(failing->output));
+    QProcess run;
+    run.start(QStringLiteral("/bin/sh"),
+              {QStringLiteral("-c"), command.mid(int(strlen("pelmora-run")))
+                                         .prepend(QStringLiteral("\"%1\"").arg(PELMORA_RUNNER))});
+    QVERIFY(run.waitForFinished());
+    const QString out = QString::fromUtf8(run.readAllStandardOutput());
+    const QString err = QString::fromUtf8(run.readAllStandardError());
+    if (kind == u"fault") {
+        QCOMPARE(run.exitCode(), 2);
+        QCOMPARE(err, s.fault + u'\n');
+        return;
+    }
+    const grading::Counterexample& c = s.counterexamples.front();
+    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+    QStringList regs;
+    for (int32_t v : c.got)
+        regs << QString::number(v);
+    QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("registers: ") + regs.join(u' '));
+    if (kind == u"endless") {
+        QCOMPARE(run.exitCode(), 3);
+        const auto m =
+            QRegularExpression(QStringLiteral("from step (\\d+) the program repeats every (\\d+)"))
+                .match(err);
+        QVERIFY2(m.hasMatch(), qPrintable(err));
+        QCOMPARE(m.captured(1).toLongLong(), c.steps);
+        QCOMPARE(m.captured(2).toLongLong(), c.cycleLength);
+        return;
+    }
+    QCOMPARE(run.exitCode(), kind == u"wrong" ? 0 : 1);
+    QCOMPARE(lines.back(), QStringLiteral("steps: %1").arg(c.steps));
+    // One trace line per step, each naming its line and the registers after it.
+    QCOMPARE(lines.size() - 2, c.steps);
+    QVERIFY(lines.front().contains(QStringLiteral(" | ")));
+}
+
+// A program that takes far longer than allowed is stopped and scores
+// nothing; the class goes on.
+void TestChecker::timeout() {
+    const auto ex = exerciseFrom("title = \"t\"\ntask = \"t\"\nsolution_text = \"1 END\"\n"
+                                 "inputs = [0, 5]\ncompare = [0]\nmax_steps = 100000000\n"
+                                 "start = { r1 = 15, r2 = 15, r3 = 15, r4 = 15 }\n");
+    // Counts through 16^4 states, moving register 0 back and forth at each:
+    // some four million steps on each of 256 cases.
+    const QString slow = write(QStringLiteral("slow.plm"),
+                               "1 DEB 0 2 3\n2 INC 5 1\n3 DEB 5 4 5\n4 INC 0 3\n"
+                               "5 DEB 1 6 7\n6 INC 6 1\n7 DEB 6 8 9\n8 INC 1 7\n"
+                               "9 DEB 2 10 11\n10 INC 7 1\n11 DEB 7 12 13\n12 INC 2 11\n"
+                               "13 DEB 3 14 15\n14 INC 8 1\n15 DEB 8 16 17\n16 INC 3 15\n"
+                               "17 DEB 4 18 19\n18 INC 9 1\n19 END\n");
+    const QString quick = write(QStringLiteral("quick.plm"), "1 END\n");
+    const auto checked =
+        grading::checkClass(ex, {slow, quick}, 2, {}, std::chrono::milliseconds(100));
+    QVERIFY(checked.results);
+    const grading::Results& r = *checked.results;
+    QCOMPARE(r.verdict(r.submissions[0]), QStringLiteral("timeout"));
+    QCOMPARE(r.score(r.submissions[0]), 0.0);
+    QVERIFY(!r.allPass());
+    QCOMPARE(r.verdict(r.submissions[1]), QStringLiteral("pass"));
 }
 
 QTEST_GUILESS_MAIN(TestChecker)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QProcess>

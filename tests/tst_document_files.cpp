@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document_files.h"
 #include "document_window.h"
 #include "frm_save_changes.h"

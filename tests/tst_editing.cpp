@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document_window.h"
 #include "editing.h"
 #include "frm_go_to_line.h"

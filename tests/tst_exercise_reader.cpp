@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise_bounds.h"
 #include "exercise_reader.h"
 
@@ -11,6 +12,8 @@ class TestExerciseReader : public QObject {
 private slots:
     void fullExercise();
     void defaults();
+    void weightedAndHiddenCases();
+    void largestExercise();
     void faults_data();
     void faults();
     void solutionFileBesideExercise();
@@ -60,6 +63,30 @@ void TestExerciseReader::defaults() {
     QCOMPARE(r.exercise->start, grading::Registers{});
     QCOMPARE(r.exercise->points, 1.0);
     QCOMPARE(r.exercise->maxSteps, 100000);
+}
+
+void TestExerciseReader::weightedAndHiddenCases() {
+    const auto r = read(QByteArray(Head) + "inputs = [0]\ncompare = [0]\nhide_inputs = true\n"
+                                           "[[case]]\nregisters = [1]\npoints = 2.5\n"
+                                           "hidden = true\n"
+                                           "[[case]]\nregisters = [2]\n"
+                                           "hidden = \"after_published\"\n"
+                                           "[[case]]\nregisters = [3]\nhidden = false\n");
+    QVERIFY2(r.exercise, qPrintable(r.fault.text()));
+    const auto& cases = r.exercise->cases;
+    QVERIFY(r.exercise->hideInputs);
+    QCOMPARE(cases[0].ownPoints, 2.5);
+    QCOMPARE(cases[0].visibility, grading::Visibility::Hidden);
+    QVERIFY(!cases[1].weighted());
+    QCOMPARE(cases[1].visibility, grading::Visibility::AfterPublished);
+    QCOMPARE(cases[2].visibility, grading::Visibility::Shown);
+}
+
+// Six inputs over all their values: 2^24 cases, the most an exercise may have.
+void TestExerciseReader::largestExercise() {
+    const auto r = read(QByteArray(Head) + "inputs = [0, 1, 2, 3, 4, 5]\ncompare = [1]\n");
+    QVERIFY2(r.exercise, qPrintable(r.fault.text()));
+    QCOMPARE(r.exercise->inputs.size(), size_t(6));
 }
 
 void TestExerciseReader::faults_data() {
@@ -133,8 +160,23 @@ void TestExerciseReader::faults_data() {
         << head + "compare = [1]\n# " + QByteArray(grading::MaxExerciseBytes, 'x') + "\n"
         << QStringLiteral("ex.toml: larger than 1 MB, too large for an exercise");
     QTest::newRow("too many cases")
-        << head + "inputs = [0, 1, 2, 3, 4, 5]\ncompare = [1]\n"
-        << QStringLiteral("ex.toml:4:10: the inputs give more than 1048576 cases");
+        << head + "inputs = [0, 1, 2, 3, 4, 5, 6]\ncompare = [1]\n"
+        << QStringLiteral("ex.toml:4:10: the exercise gives 268435456 cases, more than the limit "
+                          "of 16777216");
+    QTest::newRow("one written case beyond the limit")
+        << head + "inputs = [0, 1, 2, 3, 4, 5]\ncompare = [1]\n[[case]]\n"
+                  "registers = [0, 0, 0, 0, 0, 0]\n"
+        << QStringLiteral("ex.toml:4:10: the exercise gives 16777217 cases, more than the limit "
+                          "of 16777216");
+    QTest::newRow("negative case points")
+        << head + "compare = [1]\n[[case]]\nregisters = [1]\npoints = -2\n"
+        << QStringLiteral("ex.toml:7:10: a case's 'points' must be from 0 to 1000000");
+    QTest::newRow("hidden neither true nor false")
+        << head + "compare = [1]\n[[case]]\nregisters = [1]\nhidden = \"later\"\n"
+        << QStringLiteral("ex.toml:7:10: 'hidden' must be true, false or \"after_published\"");
+    QTest::newRow("hide_inputs not a flag")
+        << head + "compare = [1]\nhide_inputs = 1\n"
+        << QStringLiteral("ex.toml:5:15: 'hide_inputs' must be true or false");
 }
 
 void TestExerciseReader::faults() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "loading.h"
 #include "program_analysis.h"
 #include "reference_run.h"

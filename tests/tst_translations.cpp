@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fault_messages.h"
 #include "frm_about.h"
 #include "frm_go_to_line.h"

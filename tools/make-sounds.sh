@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Synthesises the panel's four sounds and encodes them as MP3 into the folder
 # given (resources/ by default): mono, 44.1 kHz, a few milliseconds of fade
 # at both ends so nothing clicks, all at the same loudness.

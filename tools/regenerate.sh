@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates every picture and sound into resources/, the panel mock-up
 # and contact sheet into docs/ and the desktop icons into packaging/icons/.
 #   tools/regenerate.sh PATH/TO/pelmora-artwork

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Works the running application's panel through the accessibility bus, as a
 screen reader would: finds the registers, the listing and the keys by their
 names, presses keys through their actions and reads the results back.

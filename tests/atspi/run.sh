@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the application on a virtual X server of its own with a private D-Bus session
 # and accessibility bus, then works its panel through the bus with pyatspi.
 # Then runs the Qt accessibility test there too, where changes are told to a

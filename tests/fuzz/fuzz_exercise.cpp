@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads any text as an exercise file and checks what a read exercise
 // promises the checker: either a fault with its place in the file, or an
 // exercise whose registers, values and cases are all within the machine's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens any bytes as a program file through the File commands, then checks
 // that saving it unchanged gives back the same bytes, and that a text edited
 // and saved reopens as exactly that text.

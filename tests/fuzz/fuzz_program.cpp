@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads any text as a program and, when it loads, runs it for a few thousand
 // steps, checking after each step what must always hold of the machine, and
 // that the run engine answers what those steps do.

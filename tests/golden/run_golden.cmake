@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the runner with ARGS (a ;-list) from WORKDIR, optionally feeding
 # INPUT to its standard input, and compares its standard output, standard
 # error and exit code with the EXPECTED file.

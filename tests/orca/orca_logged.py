@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts Debian's Orca with its debug log written line by line to a file, so
 that whatever it has said is on disk the moment it said it, and so that a
 test can end it with a plain signal without losing the end of the log.

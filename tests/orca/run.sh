@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs Debian's Orca screen reader headless against the real application and
 # checks what it says while a student works the window by keyboard alone:
 # on a virtual X server of its own with a window manager, a private D-Bus

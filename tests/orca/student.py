@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Works the application by keyboard as a blind student would, with Orca
 running, and checks what Orca says: what it would speak is each line
 "SPEECH OUTPUT: '...'" of its log.

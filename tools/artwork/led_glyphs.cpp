@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "led_glyphs.h"
 
 #include "geometry.h"

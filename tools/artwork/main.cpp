@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the panel into the resource folder as GIF, the
 // panel mock-up and contact sheet into the documentation folder as PNG, and
 // the desktop's icons into a hicolor icon theme folder as PNG at every size

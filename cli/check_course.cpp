@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check_course.h"
+
+#include "exercise_reader.h"
+#include "gradebook.h"
+#include "parallel.h"
+
+#include <cmath>
+
+namespace cli {
+
+namespace {
+
+namespace exit_code = pelmora::exit_code;
+
+QByteArray gradebookReport(const grading::Gradebook& book, ReportFormat format, bool colour) {
+    switch (format) {
+    case ReportFormat::Json:
+        return grading::gradebookJsonReport(book);
+    case ReportFormat::Junit:
+        return grading::gradebookJunitReport(book);
+    case ReportFormat::Csv:
+        return grading::gradebookCsvReport(book);
+    case ReportFormat::Terminal:
+    case ReportFormat::Gradescope: // one exercise only: refused with the options
+        break;
+    }
+    return grading::gradebookTerminalReport(book, colour);
+}
+
+QString named(const QString& message) {
+    return QStringLiteral("pelmora-check: ") + message;
+}
+
+// Reads every exercise; on the first that cannot be used, says why in out.
+std::optional<std::vector<grading::Exercise>> exercisesOf(const QStringList& files,
+                                                          CourseOutcome& out) {
+    std::vector<grading::Exercise> exercises;
+    for (const QString& file : files) {
+        grading::ReadExercise read = grading::readExercise(file);
+        if (!read.exercise) {
+            out.errors << (read.fault.unreadable ? named(read.fault.text()) : read.fault.text());
+            out.exit =
+                read.fault.unreadable ? exit_code::CannotRead : exit_code::CheckInvalidExercise;
+            return std::nullopt;
+        }
+        exercises.push_back(std::move(*read.exercise));
+    }
+    return exercises;
+}
+
+grading::GradebookSettings settingsOf(const CheckOptions& o, const grading::StudentIds* ids,
+                                      ProgressBar& bar) {
+    grading::GradebookSettings settings;
+    settings.threads = o.threads > 0 ? o.threads : grading::defaultThreadCount();
+    settings.progress = [&bar](int64_t done, int64_t total) { bar.update(done, total); };
+    settings.timeout = std::chrono::milliseconds(std::llround(o.timeoutSeconds * 1000));
+    settings.ids = ids;
+    return settings;
+}
+
+} // namespace
+
+CourseOutcome checkCourse(const CheckOptions& o, const grading::StudentIds* ids, bool colour,
+                          ProgressBar& bar) {
+    CourseOutcome out;
+    const auto exercises = exercisesOf(o.exercises, out);
+    if (!exercises)
+        return out;
+    const QString& classFolder = o.submissions.front();
+    const grading::ClassFolder folder = grading::findStudents(classFolder);
+    if (!folder.fault.isEmpty())
+        return {{}, {named(folder.fault)}, exit_code::CannotRead};
+    for (const QString& skipped : folder.skipped)
+        out.errors << named(skipped);
+    if (ids) {
+        QStringList missing = folder.students;
+        missing.removeIf([&](const QString& s) { return ids->byFolder.contains(s); });
+        if (!missing.isEmpty())
+            return {{},
+                    {named(QStringLiteral("%1: no id for %2")
+                               .arg(o.studentIds, missing.join(QStringLiteral(", "))))},
+                    exit_code::Usage};
+    }
+    const grading::CheckedGradebook checked =
+        grading::checkGradebook(*exercises, classFolder, folder.students, settingsOf(o, ids, bar));
+    bar.finish();
+    if (!checked.book) {
+        out.errors << checked.invalid;
+        out.exit = exit_code::CheckInvalidExercise;
+        return out;
+    }
+    out.report = gradebookReport(*checked.book, o.format, colour);
+    out.exit = checked.book->allPass() ? exit_code::Success : exit_code::CheckSomeFail;
+    return out;
+}
+
+} // namespace cli

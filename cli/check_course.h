@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "check_options.h"
+#include "exit_codes.h"
+#include "progress_bar.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <optional>
+
+namespace grading {
+struct StudentIds;
+}
+
+namespace cli {
+
+// What checking a course came to: the report for standard output (empty
+// when there is none), lines for standard error, and the exit code.
+struct CourseOutcome {
+    QByteArray report;
+    QStringList errors;
+    int exit = pelmora::exit_code::Success;
+};
+
+// Checks every exercise of o against the class folder, one folder per
+// student, and writes the gradebook in o's format.
+CourseOutcome checkCourse(const CheckOptions& o, const grading::StudentIds* ids, bool colour,
+                          ProgressBar& bar);
+
+} // namespace cli

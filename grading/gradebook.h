@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "checker.h"
+#include "student_ids.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace grading {
+
+// A course's class folder: one folder per student, each holding one file
+// per exercise, named by the exercise file's stem (CLASS/anna/addition.plm).
+struct ClassFolder {
+    QStringList students; // folder names, sorted
+    QStringList skipped;  // "CLASS/notes.txt: not a student's folder"
+    QString fault;        // the folder cannot be used
+};
+
+ClassFolder findStudents(const QString& classFolder);
+
+// "addition" for "exercises/addition.toml".
+QString exerciseStem(const QString& exerciseFile);
+
+// Every exercise checked against every student's file for it.
+struct Gradebook {
+    QString classFolder;
+    QStringList stems;    // per exercise
+    QStringList students; // as shown: the folder's name or its id, sorted
+    std::vector<Results> exercises;
+    // rows[e][k]: student k's submission in exercises[e], or -1 when not submitted.
+    std::vector<std::vector<int64_t>> rows;
+
+    bool allPass() const;
+    // Where student k's file for exercise e is, as the reports name it.
+    QString fileOf(size_t e, size_t k) const;
+    // The student's score in exercise e, 0 when not submitted.
+    double score(size_t e, size_t k) const;
+    double total(size_t k) const;
+    double maxTotal() const;
+    // "addition: ben, chris; copy: ben": the students handing in the same program.
+    QString sameAs(size_t k) const;
+};
+
+struct CheckedGradebook {
+    std::optional<Gradebook> book;
+    QString invalid; // why an exercise cannot be used, when book is empty
+};
+
+struct GradebookSettings {
+    int threads = 1;
+    std::function<void(int64_t, int64_t)> progress;
+    std::chrono::milliseconds timeout{};
+    const StudentIds* ids = nullptr; // names replaced by ids, when set
+};
+
+CheckedGradebook checkGradebook(const std::vector<Exercise>& exercises, const QString& classFolder,
+                                const QStringList& studentFolders,
+                                const GradebookSettings& settings);
+
+QByteArray gradebookTerminalReport(const Gradebook& book, bool colour);
+QByteArray gradebookCsvReport(const Gradebook& book);
+QByteArray gradebookJsonReport(const Gradebook& book);
+QByteArray gradebookJunitReport(const Gradebook& book);
+
+} // namespace grading

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gradebook.h"
+#include "report_parts.h"
+
+namespace grading {
+
+namespace {
+
+// A file that was never handed in: one failed test, so CI shows it.
+void writeNotSubmitted(QXmlStreamWriter& w, const QString& file) {
+    w.writeStartElement(QStringLiteral("testsuite"));
+    w.writeAttribute(QStringLiteral("name"), file);
+    writeJunitCounts(w, {1, 1, 0});
+    w.writeStartElement(QStringLiteral("testcase"));
+    w.writeAttribute(QStringLiteral("classname"), file);
+    w.writeAttribute(QStringLiteral("name"), QStringLiteral("submitted"));
+    w.writeStartElement(QStringLiteral("failure"));
+    w.writeAttribute(QStringLiteral("message"), QStringLiteral("not submitted"));
+    w.writeAttribute(QStringLiteral("type"), QStringLiteral("not submitted"));
+    w.writeCharacters(file + QStringLiteral(": not submitted"));
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndElement();
+}
+
+} // namespace
+
+QByteArray gradebookJunitReport(const Gradebook& book) {
+    JunitCounts all;
+    for (size_t e = 0; e < book.exercises.size(); ++e) {
+        all += junitCounts(book.exercises[e]);
+        for (int64_t i : book.rows[e])
+            all += i < 0 ? JunitCounts{1, 1, 0} : JunitCounts{};
+    }
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(2);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("testsuites"));
+    w.writeAttribute(QStringLiteral("name"), QStringLiteral("gradebook"));
+    writeJunitCounts(w, all);
+    for (size_t e = 0; e < book.exercises.size(); ++e) {
+        writeJunitSuites(w, book.exercises[e]);
+        for (size_t k = 0; k < size_t(book.students.size()); ++k)
+            if (book.rows[e][k] < 0)
+                writeNotSubmitted(w, book.fileOf(e, k));
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+} // namespace grading

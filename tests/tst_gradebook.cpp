@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercise_reader.h"
+#include "gradebook.h"
+#include "same_program.h"
+#include "student_ids.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+// A course: many exercises over a class of student folders, names kept
+// out of shared reports, and programs handed in twice.
+class TestGradebook : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sameProgramForm_data();
+    void sameProgramForm();
+    void studentIdFaults_data();
+    void studentIdFaults();
+    void renamedPaths_data();
+    void renamedPaths();
+    void course();
+    void classFolder();
+
+private:
+    QString write(const QString& name, const QByteArray& text);
+    QTemporaryDir dir_;
+};
+
+namespace {
+
+const QString Fixtures = QStringLiteral(PELMORA_SOURCE_DIR "/tests/check");
+
+grading::Exercise exerciseAt(const QString& file) {
+    const auto r = grading::readExercise(file);
+    if (!r.exercise)
+        qFatal("%s", qPrintable(r.fault.text()));
+    return *r.exercise;
+}
+
+} // namespace
+
+QString TestGradebook::write(const QString& name, const QByteArray& text) {
+    QFile f(dir_.filePath(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(f.fileName()));
+    return f.fileName();
+}
+
+void TestGradebook::sameProgramForm_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("same");
+    const QString adder = QStringLiteral("1 DEB 0 2 3\n2 INC 1 1\n3 END\n");
+    QTest::newRow("comments, blanks, case")
+        << adder << QStringLiteral("# mine\n\n  1 deb  0 2 3 # take\r\n2 Inc 1 1\n\n3 end") << true;
+    QTest::newRow("renumbered in order")
+        << adder << QStringLiteral("1 DEB 0 20 30\n20 INC 1 1\n30 END\n") << true;
+    QTest::newRow("leading zeros")
+        << adder << QStringLiteral("01 DEB 00 2 3\n2 INC 1 01\n3 END\n") << true;
+    QTest::newRow("another register")
+        << adder << QStringLiteral("1 DEB 0 2 3\n2 INC 2 1\n3 END\n") << false;
+    QTest::newRow("another jump") << adder << QStringLiteral("1 DEB 0 2 3\n2 INC 1 2\n3 END\n")
+                                  << false;
+    QTest::newRow("no line 1 to start at")
+        << adder << QStringLiteral("10 DEB 0 20 30\n20 INC 1 10\n30 END\n") << false;
+    QTest::newRow("lines in another order")
+        << adder << QStringLiteral("2 INC 1 1\n1 DEB 0 2 3\n3 END\n") << false;
+    QTest::newRow("faulty texts alike")
+        << QStringLiteral("1 DEB 0 2\n") << QStringLiteral("# x\n1 deb 0 2\n") << true;
+}
+
+void TestGradebook::sameProgramForm() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, same);
+    QCOMPARE(grading::sameProgramForm(a) == grading::sameProgramForm(b), same);
+}
+
+void TestGradebook::studentIdFaults_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("no header") << QByteArray("anna,1\n")
+                               << QStringLiteral(":1: the first line must be 'folder,id'");
+    QTest::newRow("three fields") << QByteArray("folder,id\nanna,1,2\n")
+                                  << QStringLiteral(":2: a row holds a folder and an id");
+    QTest::newRow("folder twice") << QByteArray("folder,id\nanna,1\n\nanna,2\n")
+                                  << QStringLiteral(":4: the folder 'anna' is given twice");
+    QTest::newRow("id twice") << QByteArray("folder,id\nanna,1\nben,1\n")
+                              << QStringLiteral(":3: the id '1' is given twice");
+    QTest::newRow("id naming a folder below")
+        << QByteArray("folder,id\nanna,../x\n")
+        << QStringLiteral(":2: a folder and an id are names without '/'");
+    QTest::newRow("empty id") << QByteArray("folder,id\nanna,\n")
+                              << QStringLiteral(":2: a folder and an id are names without '/'");
+    QTest::newRow("none") << QByteArray("\xEF\xBB\xBF"
+                                        "folder,id\r\n\"ann, a\",\"s \"\"1\"\"\"\r\n")
+                          << QString();
+}
+
+void TestGradebook::studentIdFaults() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, fault);
+    const QString file = write(QStringLiteral("ids.csv"), text);
+    const grading::StudentIds ids = grading::readStudentIds(file);
+    QCOMPARE(ids.fault, fault.isEmpty() ? QString() : file + fault);
+    QVERIFY(!ids.unreadable);
+    if (fault.isEmpty())
+        QCOMPARE(ids.byFolder.value(QStringLiteral("ann, a")), QStringLiteral("s \"1\""));
+    else
+        QVERIFY(ids.byFolder.isEmpty());
+}
+
+void TestGradebook::renamedPaths_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("renamed");
+    QTest::newRow("a student's folder") << "class/anna/add.plm"
+                                        << "class" << QStringLiteral("class/s1/add.plm");
+    QTest::newRow("folder given with a slash")
+        << "class/anna/sub/add.plm"
+        << "class/" << QStringLiteral("class/s1/sub/add.plm");
+    QTest::newRow("a student's file") << "./class/anna.plm"
+                                      << "./class" << QStringLiteral("./class/s1.plm");
+    QTest::newRow("another folder") << "other/anna/add.plm"
+                                    << "class" << QStringLiteral("other/anna/add.plm");
+    QTest::newRow("a name without an id") << "class/annabel/add.plm"
+                                          << "class" << QStringLiteral("class/annabel/add.plm");
+}
+
+void TestGradebook::renamedPaths() {
+    QFETCH(QString, path);
+    QFETCH(QString, folder);
+    QFETCH(QString, renamed);
+    grading::StudentIds ids;
+    ids.byFolder.insert(QStringLiteral("anna"), QStringLiteral("s1"));
+    QCOMPARE(ids.renamed(path, folder), renamed);
+    QCOMPARE(ids.missing({path}, {folder}).isEmpty(), renamed != path || !path.startsWith(folder));
+}
+
+// Three students, two exercises: one file not handed in, one handed in as
+// another's program; names replaced by ids everywhere.
+void TestGradebook::course() {
+    const std::vector<grading::Exercise> exercises{
+        exerciseAt(Fixtures + QStringLiteral("/addition.toml")),
+        exerciseAt(Fixtures + QStringLiteral("/double.toml"))};
+    const QString classFolder = Fixtures + QStringLiteral("/course");
+    grading::StudentIds ids;
+    for (const char* name : {"anna", "ben", "chris"})
+        ids.byFolder.insert(QString::fromLatin1(name),
+                            QStringLiteral("id-") + QString::fromLatin1(name).toUpper());
+    grading::GradebookSettings settings;
+    settings.threads = 2;
+    settings.ids = &ids;
+    const auto checked = grading::checkGradebook(
+        exercises, classFolder, grading::findStudents(classFolder).students, settings);
+    QVERIFY(checked.book);
+    const grading::Gradebook& book = *checked.book;
+    QCOMPARE(book.stems, (QStringList{QStringLiteral("addition"), QStringLiteral("double")}));
+    QCOMPARE(book.students, (QStringList{QStringLiteral("id-ANNA"), QStringLiteral("id-BEN"),
+                                         QStringLiteral("id-CHRIS")}));
+    QCOMPARE(book.rows[1][2], -1);
+    QCOMPARE(book.fileOf(1, 2), classFolder + QStringLiteral("/id-CHRIS/double.plm"));
+    QCOMPARE(book.total(0), 11.0);
+    QCOMPARE(book.total(1), 6.04);
+    QCOMPARE(book.total(2), 4.0);
+    QCOMPARE(book.maxTotal(), 11.0);
+    QCOMPARE(book.sameAs(2), QStringLiteral("addition: id-ANNA"));
+    QVERIFY(!book.allPass());
+    for (const QByteArray& report :
+         {grading::gradebookCsvReport(book), grading::gradebookJsonReport(book),
+          grading::gradebookJunitReport(book), grading::gradebookTerminalReport(book, false)})
+        for (const char* name : {"anna", "ben", "chris"})
+            QVERIFY2(!report.contains(name), name);
+}
+
+void TestGradebook::classFolder() {
+    QDir(dir_.path()).mkpath(QStringLiteral("class/ben"));
+    QDir(dir_.path()).mkpath(QStringLiteral("class/anna"));
+    QDir(dir_.path()).mkpath(QStringLiteral("class/.git"));
+    write(QStringLiteral("class/notes.plm"), "1 END\n");
+    const grading::ClassFolder found =
+        grading::findStudents(dir_.filePath(QStringLiteral("class")));
+    QCOMPARE(found.students, (QStringList{QStringLiteral("anna"), QStringLiteral("ben")}));
+    QCOMPARE(found.skipped.size(), 2);
+    QVERIFY(
+        found.skipped.last().endsWith(QStringLiteral("class/notes.plm: not a student's folder")));
+    QVERIFY(found.fault.isEmpty());
+    QDir(dir_.path()).mkpath(QStringLiteral("empty"));
+    QVERIFY(grading::findStudents(dir_.filePath(QStringLiteral("empty")))
+                .fault.endsWith(QStringLiteral("no student folders in this folder")));
+}
+
+QTEST_GUILESS_MAIN(TestGradebook)
+#include "tst_gradebook.moc"
