@@ -740,6 +740,11 @@ void TestChecker::replayReproducesVerdict_data() {
 // The command shown beside a failure, run as a student would run it, ends
 // the way the checker said: the same registers, steps, cycle or fault.
 void TestChecker::replayReproducesVerdict() {
+#ifdef PELMORA_TSAN
+    // ThreadSanitizer's runtime aborts in a child that QProcess starts with
+    // clone() once the checker's threads have run; the other builds run it.
+    QSKIP("no child processes under ThreadSanitizer");
+#endif
     QFETCH(QByteArray, exercise);
     QFETCH(QByteArray, program);
     QFETCH(QString, kind);
