@@ -60,10 +60,12 @@ void ProgressBar::update(int64_t done, int64_t total) {
     const QByteArray line = "\r[" + QByteArray(filled, '#') + QByteArray(BarWidth - filled, '.') +
                             "] " + QByteArray::number(done * 100 / total) + "% of " +
                             QByteArray::number(total) + " runs";
+    // Known before the first character shows, so that an interrupt at any
+    // point of the drawing clears it.
+    barShownOn = fileno(terminal_);
+    drawn_ = true;
     std::fputs(line.constData(), terminal_);
     std::fflush(terminal_);
-    drawn_ = true;
-    barShownOn = fileno(terminal_);
 }
 
 void ProgressBar::finish() {

@@ -5,7 +5,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 #include <vector>
 
@@ -18,6 +20,15 @@ void parallelFor(int64_t count, int threads, const std::function<void(int64_t)>&
     std::condition_variable done;
     int running = int(std::clamp<int64_t>(count, 0, std::max(threads, 1)));
     std::vector<std::jthread> pool;
+    // Workers are born with Ctrl+C and termination requests blocked, so
+    // those reach this thread: a handler that clears the progress line then
+    // never runs while this thread draws it.
+    sigset_t stops;
+    sigset_t previous;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, &previous);
     for (int t = running; t > 0; --t)
         pool.emplace_back([&] {
             for (int64_t i = next++; i < count; i = next++)
@@ -26,6 +37,7 @@ void parallelFor(int64_t count, int threads, const std::function<void(int64_t)>&
             if (--running == 0)
                 done.notify_one();
         });
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     std::unique_lock lock(mutex);
     while (!done.wait_for(lock, std::chrono::milliseconds(100), [&] { return running == 0; }))
         if (tick) {
