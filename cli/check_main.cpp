@@ -137,7 +137,7 @@ int check(const cli::CheckOptions& o, cli::Output& out) {
         return checkCourse(o, out);
     QElapsedTimer timer;
     timer.start();
-    const grading::ReadExercise read = grading::readExercise(o.exercise);
+    const grading::ReadExercise read = grading::readExercise(o.exercises.front());
     if (!read.exercise) {
         if (read.fault.unreadable) {
             fail(read.fault.text());
