@@ -52,14 +52,22 @@ std::optional<std::vector<grading::Exercise>> exercisesOf(const QStringList& fil
 grading::GradebookSettings settingsOf(const CheckOptions& o, const grading::StudentIds* ids,
                                       ProgressBar& bar) {
     grading::GradebookSettings settings;
-    settings.threads = o.threads > 0 ? o.threads : grading::defaultThreadCount();
+    settings.threads = threadsOf(o);
     settings.progress = [&bar](int64_t done, int64_t total) { bar.update(done, total); };
-    settings.timeout = std::chrono::milliseconds(std::llround(o.timeoutSeconds * 1000));
+    settings.timeout = timeoutOf(o);
     settings.ids = ids;
     return settings;
 }
 
 } // namespace
+
+int threadsOf(const CheckOptions& o) {
+    return o.threads > 0 ? o.threads : grading::defaultThreadCount();
+}
+
+std::chrono::milliseconds timeoutOf(const CheckOptions& o) {
+    return std::chrono::milliseconds(std::llround(o.timeoutSeconds * 1000));
+}
 
 CourseOutcome checkCourse(const CheckOptions& o, const grading::StudentIds* ids, bool colour,
                           ProgressBar& bar) {

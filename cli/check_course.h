@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 
 namespace grading {
@@ -14,6 +15,11 @@ struct StudentIds;
 }
 
 namespace cli {
+
+// The threads o asks for, or one per core.
+int threadsOf(const CheckOptions& o);
+// The time o gives a submission; 0 for no limit.
+std::chrono::milliseconds timeoutOf(const CheckOptions& o);
 
 // What checking a course came to: the report for standard output (empty
 // when there is none), lines for standard error, and the exit code.

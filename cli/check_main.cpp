@@ -6,7 +6,6 @@
 #include "exit_codes.h"
 #include "file_names.h"
 #include "output.h"
-#include "parallel.h"
 #include "progress_bar.h"
 #include "reports.h"
 #include "same_program.h"
@@ -18,7 +17,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <cmath>
 #include <cstdio>
 #include <unistd.h>
 #include <variant>
@@ -58,18 +56,13 @@ QByteArray report(const grading::Results& r, cli::ReportFormat format) {
     return grading::terminalReport(r, colourWanted());
 }
 
-std::chrono::milliseconds timeoutOf(const cli::CheckOptions& o) {
-    return std::chrono::milliseconds(std::llround(o.timeoutSeconds * 1000));
-}
-
 // Runs the model solution and the files; says why the exercise is invalid when it is.
 std::optional<grading::Results> runClass(const grading::Exercise& ex, const QStringList& files,
                                          const cli::CheckOptions& o) {
     cli::ProgressBar bar(stderr, isatty(STDERR_FILENO));
-    const int threads = o.threads > 0 ? o.threads : grading::defaultThreadCount();
     grading::CheckedClass checked = grading::checkClass(
-        ex, files, threads, [&bar](int64_t done, int64_t total) { bar.update(done, total); },
-        timeoutOf(o));
+        ex, files, cli::threadsOf(o),
+        [&bar](int64_t done, int64_t total) { bar.update(done, total); }, cli::timeoutOf(o));
     bar.finish();
     if (!checked.results)
         complain(checked.invalid + u'\n');
@@ -137,7 +130,7 @@ int check(const cli::CheckOptions& o, cli::Output& out) {
         return checkCourse(o, out);
     QElapsedTimer timer;
     timer.start();
-    const grading::ReadExercise read = grading::readExercise(o.exercise);
+    const grading::ReadExercise read = grading::readExercise(o.exercises.front());
     if (!read.exercise) {
         if (read.fault.unreadable) {
             fail(read.fault.text());

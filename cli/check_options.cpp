@@ -101,7 +101,6 @@ QString readPositional(QStringList positional, CheckOptions& o) {
         o.exercises << positional.takeFirst();
     if (o.exercises.isEmpty())
         return QStringLiteral("no exercise given");
-    o.exercise = o.exercises.front();
     o.submissions = positional;
     if (o.exercises.size() == 1) {
         if (o.format == ReportFormat::Gradescope && o.submissions.size() != 1)

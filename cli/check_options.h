@@ -10,8 +10,7 @@ namespace cli {
 enum class ReportFormat { Terminal, Json, Junit, Csv, Gradescope };
 
 struct CheckOptions {
-    QString exercise;          // the first exercise
-    QStringList exercises;     // every exercise; with more than one, a gradebook
+    QStringList exercises;     // at least one; with more than one, a gradebook
     QStringList submissions;   // none: the exercise alone is checked
     QString studentIds;        // a "folder,id" file, or empty
     double timeoutSeconds = 0; // per submission; 0 for none

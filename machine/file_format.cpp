@@ -13,9 +13,8 @@ const QByteArray Utf8Bom = "\xEF\xBB\xBF";
 const QByteArray Utf16LEBom = "\xFF\xFE";
 const QByteArray Utf16BEBom = "\xFE\xFF";
 
-QByteArray firstLineEnd(const QString& text) {
-    const qsizetype cr = text.indexOf(u'\r');
-    const qsizetype lf = text.indexOf(u'\n');
+// The line end that the first CR and LF (their positions, or -1) begin.
+QByteArray lineEndAt(qsizetype cr, qsizetype lf) {
     if (cr < 0 || (lf >= 0 && lf < cr))
         return "\n";
     return lf == cr + 1 ? "\r\n" : "\r";
@@ -31,6 +30,15 @@ bool readsBackAs(const QByteArray& bytes, const QString& text) {
 
 bool isUtf16(FileFormat::Encoding e) {
     return e == FileFormat::Encoding::Utf16LE || e == FileFormat::Encoding::Utf16BE;
+}
+
+// In UTF-8 and Latin-1 a CR or LF byte is always that character, so only
+// UTF-16 needs the text decoded to find them.
+QByteArray firstLineEnd(const QByteArray& bytes, const FileFormat& format) {
+    if (!isUtf16(format.encoding))
+        return lineEndAt(bytes.indexOf('\r'), bytes.indexOf('\n'));
+    const QString text = decodeText(bytes, format);
+    return lineEndAt(text.indexOf(u'\r'), text.indexOf(u'\n'));
 }
 
 QStringConverter::Encoding converterFor(FileFormat::Encoding e) {
@@ -74,7 +82,7 @@ FileFormat detectFormat(const QByteArray& bytes) {
     } else {
         format.encoding = FileFormat::Encoding::Latin1;
     }
-    format.lineEnd = firstLineEnd(decodeText(bytes, format));
+    format.lineEnd = firstLineEnd(bytes, format);
     return format;
 }
 

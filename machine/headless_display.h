@@ -9,8 +9,7 @@ namespace pelmora {
 
 // A Display for stepping through Step_Program without a window, as the tests
 // and benchmarks do that hold the run engine against it: registers change by
-// the panel's rule, the status text is kept, everything visual is dropped but
-// the line of a parse fault.
+// the panel's rule, the status text is kept, everything visual is dropped.
 class HeadlessDisplay final : public Display {
 public:
     HeadlessDisplay(State& state, QString programText)
@@ -26,17 +25,14 @@ public:
     void setStatus(const QString& text) override { status_ = text; }
     QString programText() const override { return program_; }
     void focusProgram() override {}
-    void GoLineProc(int32_t line) override { faultLine_ = line; }
+    void GoLineProc(int32_t) override {}
 
     const QString& status() const { return status_; }
-    // The line a parse fault is on, counted from 1; 0 when there is none.
-    int32_t faultLine() const { return faultLine_; }
 
 private:
     State& state_;
     QString program_;
     QString status_;
-    int32_t faultLine_ = 0;
 };
 
 } // namespace pelmora
