@@ -78,11 +78,11 @@ public:
     // listing's cells and the template canvases are not among them.
     QList<QObject*> panelChildren() const;
 
-    // What the run and the faults say to a screen reader's user: the start
-    // of a run, a fault found while loading (the status line's text), what
-    // one press of Step did, and the halt with the steps taken since line 1.
-    void runStarted();
-    void faultFound();
+    // What the run and the faults say to a screen reader's user: the status
+    // line's text as it stands ("Running" at the start of a run, or a fault
+    // found while loading), what one press of Step did, and the halt with
+    // the steps taken since line 1.
+    void announceStatus();
     void stepTaken(int32_t line, int steps);
     void runHalted(int steps);
     // Keeps the keyboard's focus off a key that is about to be disabled,

@@ -24,12 +24,7 @@ void Announcement::show(const QString& text) {
     QAccessible::updateAccessibility(&appeared);
 }
 
-// The status line's own text, "Running", is what a run's start says.
-void PanelAccessibility::runStarted() {
-    announcement_->show(window_.Status()->text());
-}
-
-void PanelAccessibility::faultFound() {
+void PanelAccessibility::announceStatus() {
     announcement_->show(window_.Status()->text());
 }
 

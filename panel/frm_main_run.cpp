@@ -20,7 +20,7 @@ void frmMain::btnRun1_MouseDown() {
         machine_.interpreter.running = true;
         machine_.interpreter.last_line = -1;
         setRunTimerPeriod(machine_.pelmora.pel_interval);
-        accessibility_->runStarted();
+        accessibility_->announceStatus();
     } else {
         btnReset_click();
     }
@@ -53,7 +53,7 @@ void frmMain::btnReset_click() {
         drawReloadedProgram();
     } else {
         setStepEnabled(false);
-        accessibility_->faultFound();
+        accessibility_->announceStatus();
     }
 }
 
