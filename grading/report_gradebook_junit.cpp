@@ -32,23 +32,14 @@ QByteArray gradebookJunitReport(const Gradebook& book) {
         for (int64_t i : book.rows[e])
             all += i < 0 ? JunitCounts{1, 1, 0} : JunitCounts{};
     }
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.setAutoFormatting(true);
-    w.setAutoFormattingIndent(2);
-    w.writeStartDocument();
-    w.writeStartElement(QStringLiteral("testsuites"));
-    w.writeAttribute(QStringLiteral("name"), QStringLiteral("gradebook"));
-    writeJunitCounts(w, all);
-    for (size_t e = 0; e < book.exercises.size(); ++e) {
-        writeJunitSuites(w, book.exercises[e]);
-        for (size_t k = 0; k < size_t(book.students.size()); ++k)
-            if (book.rows[e][k] < 0)
-                writeNotSubmitted(w, book.fileOf(e, k));
-    }
-    w.writeEndElement();
-    w.writeEndDocument();
-    return out;
+    return junitDocument(QStringLiteral("gradebook"), all, [&book](QXmlStreamWriter& w) {
+        for (size_t e = 0; e < book.exercises.size(); ++e) {
+            writeJunitSuites(w, book.exercises[e]);
+            for (size_t k = 0; k < size_t(book.students.size()); ++k)
+                if (book.rows[e][k] < 0)
+                    writeNotSubmitted(w, book.fileOf(e, k));
+        }
+    });
 }
 
 } // namespace grading

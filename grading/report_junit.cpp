@@ -78,19 +78,25 @@ void writeJunitSuites(QXmlStreamWriter& w, const Results& r) {
         writeSuite(w, r, s);
 }
 
-QByteArray junitReport(const Results& r) {
+QByteArray junitDocument(const QString& name, const JunitCounts& counts,
+                         const std::function<void(QXmlStreamWriter&)>& writeSuites) {
     QByteArray out;
     QXmlStreamWriter w(&out);
     w.setAutoFormatting(true);
     w.setAutoFormattingIndent(2);
     w.writeStartDocument();
     w.writeStartElement(QStringLiteral("testsuites"));
-    w.writeAttribute(QStringLiteral("name"), r.exercise.title);
-    writeJunitCounts(w, junitCounts(r));
-    writeJunitSuites(w, r);
+    w.writeAttribute(QStringLiteral("name"), name);
+    writeJunitCounts(w, counts);
+    writeSuites(w);
     w.writeEndElement();
     w.writeEndDocument();
     return out;
+}
+
+QByteArray junitReport(const Results& r) {
+    return junitDocument(r.exercise.title, junitCounts(r),
+                         [&r](QXmlStreamWriter& w) { writeJunitSuites(w, r); });
 }
 
 } // namespace grading

@@ -3,9 +3,11 @@
 
 #include "results.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 #include <QXmlStreamWriter>
+#include <functional>
 
 // Pieces of the one-exercise reports that the gradebook's reports reuse.
 namespace grading {
@@ -32,6 +34,9 @@ JunitCounts junitCounts(const Results& r);
 void writeJunitCounts(QXmlStreamWriter& w, const JunitCounts& c);
 // One testsuite per submission.
 void writeJunitSuites(QXmlStreamWriter& w, const Results& r);
+// The testsuites document: its name and counts, then what writeSuites writes.
+QByteArray junitDocument(const QString& name, const JunitCounts& counts,
+                         const std::function<void(QXmlStreamWriter&)>& writeSuites);
 
 // A field as spreadsheets read it: quoted when it holds a separator, a
 // quote or a line break. A leading =, +, - or @ is kept from being read as

@@ -70,13 +70,7 @@ TestEntry domainTest(const Results& r, const SubmissionResult& s, const TestScor
     if (notRun(r, s, t))
         return t;
     t.seconds = s.seconds * double(r.domainCases) / double(r.cases.size());
-    const int64_t explicitPassed = [&] {
-        int64_t n = 0;
-        for (int64_t i = r.domainCases; i < int64_t(r.cases.size()); ++i)
-            n += explicitCasePassed(s, i);
-        return n;
-    }();
-    const int64_t passed = s.passed - explicitPassed;
+    const int64_t passed = s.domainPassed;
     t.output = QStringLiteral("passed %1 of %2").arg(passed).arg(r.domainCases);
     int64_t shown = 0;
     for (const Counterexample& c : s.counterexamples) {

@@ -1,14 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_scores.h"
 
-#include <algorithm>
-
 namespace grading {
-
-bool explicitCasePassed(const SubmissionResult& s, int64_t caseIndex) {
-    return std::none_of(s.counterexamples.begin(), s.counterexamples.end(),
-                        [caseIndex](const Counterexample& c) { return c.caseIndex == caseIndex; });
-}
 
 Hundredths maxHundredths(const Exercise& ex) {
     Hundredths sum = hundredthsOf(ex.points);
@@ -28,7 +21,7 @@ std::vector<TestScore> testScores(const Results& r, const SubmissionResult& s) {
     for (int64_t k = 0; k < explicitCount; ++k) {
         const ExplicitCase& c = r.exercise.cases[size_t(k)];
         TestScore& t = tests[size_t(1 + k)];
-        t.passed = ran && explicitCasePassed(s, r.domainCases + k);
+        t.passed = ran && s.explicitOutcomes[size_t(k)] == Outcome::Pass;
         explicitPassed += t.passed;
         if (c.weighted()) {
             t.max = hundredthsOf(c.ownPoints);

@@ -25,8 +25,4 @@ std::vector<TestScore> testScores(const Results& r, const SubmissionResult& s);
 Hundredths maxHundredths(const Exercise& ex);
 Hundredths scoreHundredths(const Results& r, const SubmissionResult& s);
 
-// Whether written case i (counted among all cases) passed: every failing
-// written case is among the counterexamples.
-bool explicitCasePassed(const SubmissionResult& s, int64_t caseIndex);
-
 } // namespace grading
