@@ -123,7 +123,9 @@ std::vector<grading::Exercise> courseExercises() {
     return out;
 }
 
-// Steps every run of a check executed, the model solution's included.
+// Steps the runs of a check come to, the model solution's included: what
+// running every case to its end takes, whatever the runs learnt from each
+// other.
 int64_t stepsOf(const grading::Results& r) {
     double steps = r.solutionAverageSteps * double(r.cases.size());
     for (const grading::SubmissionResult& s : r.submissions)
@@ -144,9 +146,10 @@ void CheckClassProcess(benchmark::State& state) {
 BENCHMARK(CheckClassProcess)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // The largest exercise accepted (five input registers of 16 values each:
-// 1,048,576 cases) against a class of state.range(0) one-line programs, in
-// the pelmora-check process: its peak memory, which must not grow with the
-// class (goal: under 100 MB for 500 submissions).
+// 1,048,576 cases) against a class of state.range(0) different two-line
+// programs, in the pelmora-check process: its peak memory, which must not
+// grow with the class (goal: under 100 MB for 500 submissions). Programs
+// handed in alike would each name all the others in the report.
 void LargestExerciseMemory(benchmark::State& state) {
     QTemporaryDir folder;
     QFile ex(folder.filePath(QStringLiteral("largest.toml")));
@@ -158,7 +161,7 @@ void LargestExerciseMemory(benchmark::State& state) {
     for (int64_t i = 0; i < state.range(0); ++i) {
         QFile f(folder.filePath(QStringLiteral("class/s%1.plm").arg(i)));
         f.open(QIODevice::WriteOnly);
-        f.write("1 END\n");
+        f.write(QStringLiteral("1 DEB %1 %2 %2\n%2 END\n").arg(1 + i % 9).arg(2 + i / 9).toUtf8());
     }
     const QByteArray checker(PELMORA_CHECKER);
     const QByteArray exercise = QFile::encodeName(ex.fileName());

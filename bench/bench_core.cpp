@@ -212,8 +212,11 @@ double threadSeconds() {
 // The run engine's time over the plain step loop's on the same program and
 // registers, each measured in turn in every iteration: a ratio that holds
 // however busy the machine is.
+// remembering: the engine keeps a memo as the checker does, a new one each
+// run, so that the run meets no state it knows: the memo's whole cost.
 void engineAgainstStepLoop(benchmark::State& state, const QString& text,
-                           const pelmora::Registers& start, int64_t cSteps) {
+                           const pelmora::Registers& start, int64_t cSteps,
+                           bool remembering = false) {
     const Machine loaded = loadedMachine(text);
     const pelmora::RunEngine engine(loaded.pelmora);
     const bench::StepTable table = bench::stepTable(loaded.pelmora);
@@ -221,8 +224,9 @@ void engineAgainstStepLoop(benchmark::State& state, const QString& text,
     double loopSeconds = 0;
     pelmora::RunResult r;
     for (auto _ : state) {
+        pelmora::RunMemo memo;
         double t = threadSeconds();
-        r = engine.run(start, 1000000000);
+        r = remembering ? engine.run(start, 1000000000, memo) : engine.run(start, 1000000000);
         engineSeconds += threadSeconds() - t;
         t = threadSeconds();
         std::array<int32_t, pelmora::RegisterCount> registers = start;
@@ -250,6 +254,17 @@ void EngineAgainstStepLoopHalting(benchmark::State& state) {
     engineAgainstStepLoop(state, text, start, steps);
 }
 BENCHMARK(EngineAgainstStepLoopHalting)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void RememberingEngineAgainstStepLoopHalting(benchmark::State& state) {
+    const QString text = odometerProgram(OdometerDigits);
+    const Machine loaded = loadedMachine(text);
+    const pelmora::Registers start = odometerStart(OdometerDigits);
+    std::array<int32_t, pelmora::RegisterCount> registers = start;
+    const int64_t steps =
+        bench::runSteps(bench::stepTable(loaded.pelmora), registers.data(), bench::UntilEnd);
+    engineAgainstStepLoop(state, text, start, steps, true);
+}
+BENCHMARK(RememberingEngineAgainstStepLoopHalting)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The nested pours of level 4, 52 million steps, where DEB takes its second
 // line far more often than on the odometer.

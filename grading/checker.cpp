@@ -52,6 +52,11 @@ pelmora::RunResult runCase(const Loaded& program, const Case& c, int64_t maxStep
     return program.engine->run(c.start, maxSteps);
 }
 
+pelmora::RunResult runCase(const Loaded& program, const Case& c, int64_t maxSteps,
+                           pelmora::RunMemo& memo) {
+    return program.engine->run(c.start, maxSteps, memo);
+}
+
 bool sameCompared(const Case& c, const Registers& got) {
     for (int32_t r = 0; r < pelmora::RegisterCount; ++r)
         if ((c.compared & maskOf(r)) && got[r] != c.expected[r])
@@ -81,6 +86,30 @@ Outcome outcomeOf(const pelmora::RunResult& run) {
     }
     return Outcome::Pass;
 }
+
+// What each thread's runs of the program it last ran have learnt: a thread
+// that runs chunks of one program one after another goes on from what the
+// chunks before learnt, whatever order the inputs vary in.
+class ThreadMemos {
+public:
+    explicit ThreadMemos(int threads) : slots_(size_t(std::max(threads, 1))) {}
+
+    pelmora::RunMemo& of(int thread, size_t program) {
+        Slot& slot = slots_[size_t(thread)];
+        if (slot.program != program) {
+            slot.program = program;
+            slot.memo = {};
+        }
+        return slot.memo;
+    }
+
+private:
+    struct Slot {
+        size_t program = SIZE_MAX;
+        pelmora::RunMemo memo;
+    };
+    std::vector<Slot> slots_;
+};
 
 // Per case, what the model solution's run came to: the solution's alone,
 // so this grows with the cases but not with the class.
@@ -120,10 +149,11 @@ public:
 private:
     // Runs chunk k of the model solution, and keeps what it gives as the
     // expected values of the cases whose teacher gave none.
-    void runSolutionChunk(const Loaded& program, int64_t k, SolutionRuns& runs, CaseList& cases) {
+    void runSolutionChunk(const Loaded& program, int64_t k, SolutionRuns& runs, CaseList& cases,
+                          pelmora::RunMemo& memo) {
         forChunk(k, cases.size(), [&](int64_t i) {
             const Case c = cases[i];
-            const pelmora::RunResult run = runCase(program, c, ex_.maxSteps);
+            const pelmora::RunResult run = runCase(program, c, ex_.maxSteps, memo);
             runs.steps[size_t(i)] = run.steps;
             runs.saturated[size_t(i)] = !run.saturatedIncLines.empty();
             runs.outcomes[size_t(i)] = outcomeOf(run);
@@ -135,14 +165,14 @@ private:
 
     // Runs chunk k of submission s: a tally of its own, merged after. Cases
     // past the submission's time limit are skipped.
-    Tally runSubmissionChunk(const Loaded& program, int64_t k, size_t s) {
+    Tally runSubmissionChunk(const Loaded& program, int64_t k, size_t s, pelmora::RunMemo& memo) {
         const CaseList& cases = *cases_;
         Tally chunk(domainCases_, cases.size() - domainCases_);
         forChunk(k, cases.size(), [&](int64_t i) {
             if (overTime(s))
                 return;
             const Case c = cases[i];
-            const pelmora::RunResult run = runCase(program, c, ex_.maxSteps);
+            const pelmora::RunResult run = runCase(program, c, ex_.maxSteps, memo);
             Outcome o = outcomeOf(run);
             if (o == Outcome::Pass && !sameCompared(c, run.registers))
                 o = Outcome::Wrong;
@@ -159,8 +189,12 @@ private:
             return solutionFaultText(ex_, model.fault, model.faultLine);
         const int64_t cases = r.cases.size();
         SolutionRuns runs{size_t(cases)};
+        ThreadMemos memos(threads_);
         parallelFor(
-            chunks(cases), threads_, [&](int64_t k) { runSolutionChunk(model, k, runs, r.cases); },
+            chunks(cases), threads_,
+            [&](int64_t k, int thread) {
+                runSolutionChunk(model, k, runs, r.cases, memos.of(thread, 0));
+            },
             [&] { tick(); });
         for (int64_t i = 0; i < cases; ++i)
             if (QString why = solutionFault(model, r, runs, i); !why.isEmpty())
@@ -202,38 +236,44 @@ private:
     }
 
     // Every chunk of every submission goes to whichever thread is free, so
-    // that both cores work to the end; each chunk keeps its tally and time
-    // apart, merged per submission after.
+    // that both cores work to the end. Chunks are handed out in order, so a
+    // thread mostly runs chunks of one submission in turn. Each thread adds
+    // its chunks of a submission to a tally and a time of its own, merged
+    // per submission after: what is kept grows with the class, not with the
+    // cases.
     void runSubmissions(const std::vector<Loaded>& loaded, Results& r) {
         const int64_t perSubmission = chunks(r.cases.size());
-        const size_t tasks = loaded.size() * size_t(perSubmission);
-        std::vector<Tally> chunkTallies(tasks);
-        std::vector<int64_t> chunkNanoseconds(tasks);
+        const auto threads = size_t(std::max(threads_, 1));
+        const int64_t explicitCases = r.cases.size() - r.domainCases;
+        std::vector<Tally> parts(loaded.size() * threads, Tally(r.domainCases, explicitCases));
+        std::vector<int64_t> partNanoseconds(parts.size());
         clocks_ = std::vector<SubmissionClock>(loaded.size());
         for (const Loaded& l : loaded)
             if (!l.engine)
                 done_ += r.cases.size();
+        ThreadMemos memos(threads_);
         parallelFor(
-            int64_t(tasks), threads_,
-            [&](int64_t task) {
+            int64_t(loaded.size()) * perSubmission, threads_,
+            [&](int64_t task, int thread) {
                 const auto s = size_t(task / perSubmission);
                 const Loaded& program = loaded[s];
                 if (!program.engine)
                     return;
                 QElapsedTimer timer;
                 timer.start();
-                chunkTallies[size_t(task)] = runSubmissionChunk(program, task % perSubmission, s);
-                chunkNanoseconds[size_t(task)] = timer.nsecsElapsed();
+                const size_t part = s * threads + size_t(thread);
+                parts[part].merge(
+                    runSubmissionChunk(program, task % perSubmission, s, memos.of(thread, s)));
+                partNanoseconds[part] += timer.nsecsElapsed();
                 done_ += std::min(ChunkSize, r.cases.size() - task % perSubmission * ChunkSize);
             },
             [&] { tick(); });
-        const int64_t explicitCases = r.cases.size() - r.domainCases;
         parallelFor(int64_t(loaded.size()), threads_, [&](int64_t s) {
             Tally tally(r.domainCases, explicitCases);
             int64_t nanoseconds = 0;
-            for (int64_t k = 0; k < perSubmission; ++k) {
-                tally.merge(chunkTallies[size_t(s * perSubmission + k)]);
-                nanoseconds += chunkNanoseconds[size_t(s * perSubmission + k)];
+            for (size_t part = size_t(s) * threads; part < size_t(s + 1) * threads; ++part) {
+                tally.merge(parts[part]);
+                nanoseconds += partNanoseconds[part];
             }
             SubmissionResult& out = r.submissions[size_t(s)];
             if (clocks_[size_t(s)].late)

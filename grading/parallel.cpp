@@ -15,10 +15,17 @@ namespace grading {
 
 void parallelFor(int64_t count, int threads, const std::function<void(int64_t)>& work,
                  const std::function<void()>& tick) {
+    parallelFor(
+        count, threads, [&](int64_t i, int) { work(i); }, tick);
+}
+
+void parallelFor(int64_t count, int threads, const std::function<void(int64_t, int)>& work,
+                 const std::function<void()>& tick) {
     std::atomic<int64_t> next{0};
     std::mutex mutex;
     std::condition_variable done;
-    int running = int(std::clamp<int64_t>(count, 0, std::max(threads, 1)));
+    const int workers = int(std::clamp<int64_t>(count, 0, std::max(threads, 1)));
+    int running = workers;
     std::vector<std::jthread> pool;
     // Workers are born with Ctrl+C and termination requests blocked, so
     // those reach this thread: a handler that clears the progress line then
@@ -29,10 +36,10 @@ void parallelFor(int64_t count, int threads, const std::function<void(int64_t)>&
     sigaddset(&stops, SIGINT);
     sigaddset(&stops, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stops, &previous);
-    for (int t = running; t > 0; --t)
-        pool.emplace_back([&] {
+    for (int t = 0; t < workers; ++t)
+        pool.emplace_back([&, t] {
             for (int64_t i = next++; i < count; i = next++)
-                work(i);
+                work(i, t);
             std::lock_guard lock(mutex);
             if (--running == 0)
                 done.notify_one();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 namespace pelmora {
 
@@ -57,21 +58,6 @@ Registers registersOf(Word w) {
     return registers;
 }
 
-class LineSet {
-public:
-    void mark(int32_t line) { bits_[size_t(line) / 64] |= Word(1) << (line % 64); }
-    std::vector<int32_t> lines() const {
-        std::vector<int32_t> lines;
-        for (size_t i = 0; i < bits_.size(); ++i)
-            for (Word rest = bits_[i]; rest != 0; rest &= rest - 1)
-                lines.push_back(int32_t(i * 64) + std::countr_zero(rest));
-        return lines;
-    }
-
-private:
-    std::array<Word, LineCount / 64> bits_{};
-};
-
 // The step by which every repetition within maxSteps has been seen.
 int64_t decisionStep(int64_t maxSteps) {
     if (maxSteps == 0)
@@ -86,6 +72,19 @@ RunResult stopped(RunEnd end, Word w, int64_t steps, const LineSet& saturated) {
     r.steps = steps;
     r.saturatedIncLines = saturated.lines();
     return r;
+}
+
+// Marked state n of a run: how it ends when memo knows it halts within the
+// limit, else nothing, and the state is noted.
+std::optional<RunMemo::Continuation> knownEnd(RunMemo& memo, Word w, int64_t n, int64_t maxSteps) {
+    const RunMemo::Continuation* found = memo.find(w);
+    if (!found || n + found->steps > maxSteps) {
+        memo.note(w, n);
+        return std::nullopt;
+    }
+    const RunMemo::Continuation known = *found;
+    memo.joined(known, n);
+    return known;
 }
 
 } // namespace
@@ -126,8 +125,9 @@ RunEngine::Word RunEngine::step(Word w) const {
 }
 
 // Executes up to count steps from w, stopping early after a step that leads
-// back to saved or raises a flag; answers the steps executed.
-int64_t RunEngine::runUntil(Word& w, Word saved, int64_t count) const {
+// back to saved or raises a flag, or with Marks to a marked state; answers
+// the steps executed.
+template <bool Marks> int64_t RunEngine::runUntil(Word& w, Word saved, int64_t count) const {
     const Entry* table = table_.data();
     Word s = w;
     int64_t done = 0;
@@ -138,14 +138,23 @@ int64_t RunEngine::runUntil(Word& w, Word saved, int64_t count) const {
         else
             s += e.delta[1];
         ++done;
-        if ((s == saved) | (s > StateBits))
+        if ((s == saved) | (s > StateBits) | (Marks && RunMemo::marked(s)))
             break;
     }
     w = s;
     return done;
 }
 
-RunResult RunEngine::run(const Registers& start, int64_t limit) const {
+RunResult RunEngine::run(const Registers& start, int64_t maxSteps) const {
+    return runWith<false>(start, maxSteps, nullptr);
+}
+
+RunResult RunEngine::run(const Registers& start, int64_t maxSteps, RunMemo& memo) const {
+    return runWith<true>(start, maxSteps, &memo);
+}
+
+template <bool Marks>
+RunResult RunEngine::runWith(const Registers& start, int64_t limit, RunMemo* memo) const {
     const int64_t maxSteps = std::max<int64_t>(limit, 0);
     const Word first = startWord(start);
     const int64_t decided = decisionStep(maxSteps);
@@ -164,19 +173,32 @@ RunResult RunEngine::run(const Registers& start, int64_t limit) const {
     LineSet saturated;
     LineSet saturatedAtLimit;
     int64_t length = 0;
+    if constexpr (Marks)
+        memo->begin();
     while (n < decided && length == 0) {
         const int64_t stop = std::min(savedAt + window, n < maxSteps ? maxSteps : decided);
-        n += runUntil(w, saved, stop - n);
+        n += runUntil<Marks>(w, saved, stop - n);
         if (w & Halt) {
             w &= StateBits;
+            if constexpr (Marks)
+                memo->halted(w, n);
             if (n <= maxSteps)
                 return stopped(RunEnd::Halted, w, n, saturated);
             break;
         }
         if (w & Saturated) {
-            saturated.mark(int32_t(w >> FlagShift & 0xff));
+            const auto line = int32_t(w >> FlagShift & 0xff);
+            saturated.mark(line);
+            if constexpr (Marks)
+                memo->noteSaturated(line);
             w &= StateBits;
         }
+        if constexpr (Marks)
+            if (RunMemo::marked(w))
+                if (const auto known = knownEnd(*memo, w, n, maxSteps)) {
+                    saturated.add(known->saturated);
+                    return stopped(RunEnd::Halted, known->end, n + known->steps, saturated);
+                }
         if (w == saved)
             length = n - savedAt;
         if (n == maxSteps) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "run_memo.h"
 #include "state.h"
 
 #include <array>
@@ -66,6 +67,9 @@ public:
 
     // Runs from line 1 with the registers start, each 0 to 15.
     RunResult run(const Registers& start, int64_t maxSteps) const;
+    // The same run, the same result, from what memo knows of this program's
+    // earlier runs where it can, and telling memo what this run learns.
+    RunResult run(const Registers& start, int64_t maxSteps, RunMemo& memo) const;
 
     // Executes the first `steps` steps of that run, calling afterStep with
     // the line of each and the registers it left.
@@ -89,7 +93,9 @@ private:
 
     static const Entry& entryAt(const Entry* table, Word w);
     Word step(Word w) const;
-    int64_t runUntil(Word& w, Word saved, int64_t count) const;
+    template <bool Marks> int64_t runUntil(Word& w, Word saved, int64_t count) const;
+    template <bool Marks>
+    RunResult runWith(const Registers& start, int64_t maxSteps, RunMemo* memo) const;
 
     std::array<Entry, LineCount> table_;
 };

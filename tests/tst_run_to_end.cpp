@@ -6,6 +6,9 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 Q_DECLARE_METATYPE(pelmora::RunEnd)
 
@@ -82,6 +85,7 @@ private slots:
     void runs_data();
     void runs();
     void agreesWithStepProgram();
+    void memoAgreesWithRunsWithout();
     void longCycleKeepsItsFirstLines();
     void replayIsTheRun();
     void analysis_data();
@@ -155,7 +159,7 @@ void TestRunToEnd::runs_data() {
     QTest::newRow("cycle entered after one step")
         << inAndOut << QList<int>{15} << qint64(1000) << RunEnd::Endless << qint64(1) << qint64(2)
         << QList<int>{2, 1} << QList<int>{15} << QList<int>{1};
-    // 15 rounds of 63 steps move register 1 to register 2 and back, then
+    // 15 rounds of 63 steps move register 1 to register 4 and back, then
     // line 9 repeats with register 3 empty.
     QTest::newRow("long lead-in")
         << "1 DEB 0 2 9\n2 DEB 1 3 5\n3 INC 2 2\n5 DEB 2 6 1\n6 INC 1 5\n9 DEB 3 9 9"
@@ -225,6 +229,43 @@ void TestRunToEnd::agreesWithStepProgram() {
                 where += " within " + QByteArray::number(maxSteps);
                 compareRuns(engine.run(start, maxSteps),
                             reference::runKeepingEveryState(program, start, maxSteps), where);
+            }
+        }
+    }
+}
+
+// Runs of one program that share a memo, from every value of registers 0
+// and 1 and at limits around where each ends or first repeats, answer what
+// runs without it answer; most of them take the end of an earlier run, and
+// the first of each start's runs learns nothing by running past its limit.
+// Register 2 starts alike in all runs of a program, so that runs meet. In
+// the first program a run from register 0 at k joins the run from k - 1 after
+// a round of moving register 1 to register 4 and back, and its last INC
+// meets a full register: in any order of the starts, what a run learns from
+// where it goes and from a run it joins is learnt whole.
+void TestRunToEnd::memoAgreesWithRunsWithout() {
+    QRandomGenerator random(12);
+    QStringList programs{QStringLiteral("1 DEB 0 2 6\n2 DEB 1 3 4\n3 INC 4 2\n4 DEB 4 5 1\n"
+                                        "5 INC 1 4\n6 INC 3 7\n7 END\n")};
+    while (programs.size() < 200)
+        programs << randomProgram(random);
+    for (const QString& text : programs) {
+        const pelmora::RunEngine engine(loaded(text));
+        pelmora::RunMemo memo;
+        const auto r2 = int32_t(random.bounded(16));
+        std::vector<int> inputs(256);
+        std::iota(inputs.begin(), inputs.end(), 0);
+        std::shuffle(inputs.begin(), inputs.end(), random);
+        for (const int input : inputs) {
+            const Registers start{input >> 4, input & 15, r2, 15};
+            const pelmora::RunResult full = engine.run(start, 1000000);
+            const int64_t decided = full.steps + full.cycleLength;
+            for (const int64_t maxSteps : {decided, decided + 1, decided - 1,
+                                           int64_t(random.bounded(quint32(2 * decided + 2)))}) {
+                const QByteArray where = text.toUtf8() + " from " + QByteArray::number(input) +
+                                         ' ' + QByteArray::number(start[2]) + " within " +
+                                         QByteArray::number(maxSteps);
+                compareRuns(engine.run(start, maxSteps, memo), engine.run(start, maxSteps), where);
             }
         }
     }

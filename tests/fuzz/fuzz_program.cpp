@@ -34,24 +34,27 @@ void checkOneChange(const pelmora::State& before, const pelmora::State& after) {
     FUZZ_CHECK(changed <= 1);
 }
 
+bool sameRun(const pelmora::RunResult& a, const pelmora::RunResult& b) {
+    return a.end == b.end && a.steps == b.steps && a.cycleLength == b.cycleLength &&
+           a.registers == b.registers && a.cycleLines == b.cycleLines &&
+           a.saturatedIncLines == b.saturatedIncLines;
+}
+
 // The run engine agrees with Step_Program stepped one by one with every
 // state kept, within limits around the step where the run ends or first
-// repeats; its replay shows the same steps.
+// repeats, and so do its runs with a memo of the runs before; its replay
+// shows the same steps.
 void checkEngine(const Machine& loaded, const pelmora::RunResult& full) {
     const pelmora::RunEngine engine(loaded.pelmora);
     const pelmora::Registers& start = loaded.pelmora.Register;
     const int64_t decided = full.steps + full.cycleLength;
-    for (const int64_t limit : {decided - 1, decided, decided + 1, int64_t(Steps)}) {
+    pelmora::RunMemo memo;
+    for (const int64_t limit : {decided, decided + 1, decided - 1, int64_t(Steps)}) {
         if (limit < 0)
             continue;
         const pelmora::RunResult got = engine.run(start, limit);
-        const pelmora::RunResult expected =
-            reference::runKeepingEveryState(loaded.pelmora, start, limit);
-        FUZZ_CHECK(got.end == expected.end && got.steps == expected.steps);
-        FUZZ_CHECK(got.cycleLength == expected.cycleLength);
-        FUZZ_CHECK(got.registers == expected.registers);
-        FUZZ_CHECK(got.cycleLines == expected.cycleLines);
-        FUZZ_CHECK(got.saturatedIncLines == expected.saturatedIncLines);
+        FUZZ_CHECK(sameRun(got, reference::runKeepingEveryState(loaded.pelmora, start, limit)));
+        FUZZ_CHECK(sameRun(engine.run(start, limit, memo), got));
     }
 }
 

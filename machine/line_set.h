@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "state.h"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace pelmora {
+
+// A set of program lines, one bit each.
+class LineSet {
+public:
+    void mark(int32_t line) { bits_[std::size_t(line) / 64] |= uint64_t(1) << (line % 64); }
+    void add(const LineSet& other) {
+        for (std::size_t i = 0; i < bits_.size(); ++i)
+            bits_[i] |= other.bits_[i];
+    }
+    std::vector<int32_t> lines() const {
+        std::vector<int32_t> lines;
+        for (std::size_t i = 0; i < bits_.size(); ++i)
+            for (uint64_t rest = bits_[i]; rest != 0; rest &= rest - 1)
+                lines.push_back(int32_t(i * 64) + std::countr_zero(rest));
+        return lines;
+    }
+
+private:
+    std::array<uint64_t, LineCount / 64> bits_{};
+};
+
+} // namespace pelmora
