@@ -58,6 +58,21 @@ Registers registersOf(Word w) {
     return registers;
 }
 
+// A state the run compares each later one with, for `window` steps from
+// state `at`: if it lies on a cycle of at most that many steps, the run comes
+// back to it. One watched that long without coming back lies before the
+// cycle.
+struct Watched {
+    Word state = 0;
+    int64_t at = 0;
+    int64_t window = 0;
+    int64_t end() const { return at + window; }
+};
+
+// Each near state is watched for this many steps, so a short cycle is seen
+// at most twice as many steps after it begins, however long the lead-in.
+constexpr int64_t NearWindow = 256;
+
 // The step by which every repetition within maxSteps has been seen.
 int64_t decisionStep(int64_t maxSteps) {
     if (maxSteps == 0)
@@ -125,9 +140,10 @@ RunEngine::Word RunEngine::step(Word w) const {
 }
 
 // Executes up to count steps from w, stopping early after a step that leads
-// back to saved or raises a flag, or with Marks to a marked state; answers
-// the steps executed.
-template <bool Marks> int64_t RunEngine::runUntil(Word& w, Word saved, int64_t count) const {
+// back to far or near or raises a flag, or with Marks to a marked state;
+// answers the steps executed.
+template <bool Marks>
+int64_t RunEngine::runUntil(Word& w, Word far, Word near, int64_t count) const {
     const Entry* table = table_.data();
     Word s = w;
     int64_t done = 0;
@@ -138,7 +154,7 @@ template <bool Marks> int64_t RunEngine::runUntil(Word& w, Word saved, int64_t c
         else
             s += e.delta[1];
         ++done;
-        if ((s == saved) | (s > StateBits) | (Marks && RunMemo::marked(s)))
+        if ((s == far) | (s == near) | (s > StateBits) | (Marks && RunMemo::marked(s)))
             break;
     }
     w = s;
@@ -160,15 +176,12 @@ RunResult RunEngine::runWith(const Registers& start, int64_t limit, RunMemo* mem
     const int64_t decided = decisionStep(maxSteps);
     Word w = first;
     int64_t n = 0; // w is state n
-    // Brent's search: state savedAt against the next `window` states.
-    Word saved = w;
-    int64_t savedAt = 0;
-    int64_t window = 1;
-    // The state saved before, where the search for M may begin when its
-    // window was long enough to see the cycle: it lies before the cycle.
-    Word before = w;
-    int64_t beforeAt = 0;
-    int64_t beforeWindow = 0;
+    // Brent's search watches each far state twice as long as the one
+    // before; a near state is watched for NearWindow steps.
+    Watched far{first, 0, 1};
+    Watched farBefore{first, 0, 0};
+    Watched near{first, 0, NearWindow};
+    Watched nearBefore{first, 0, 0};
     Word atLimit = w;
     LineSet saturated;
     LineSet saturatedAtLimit;
@@ -176,8 +189,8 @@ RunResult RunEngine::runWith(const Registers& start, int64_t limit, RunMemo* mem
     if constexpr (Marks)
         memo->begin();
     while (n < decided && length == 0) {
-        const int64_t stop = std::min(savedAt + window, n < maxSteps ? maxSteps : decided);
-        n += runUntil<Marks>(w, saved, stop - n);
+        const int64_t stop = std::min({far.end(), near.end(), n < maxSteps ? maxSteps : decided});
+        n += runUntil<Marks>(w, far.state, near.state, stop - n);
         if (w & Halt) {
             w &= StateBits;
             if constexpr (Marks)
@@ -199,30 +212,32 @@ RunResult RunEngine::runWith(const Registers& start, int64_t limit, RunMemo* mem
                     saturated.add(known->saturated);
                     return stopped(RunEnd::Halted, known->end, n + known->steps, saturated);
                 }
-        if (w == saved)
-            length = n - savedAt;
+        length = w == far.state ? n - far.at : w == near.state ? n - near.at : 0;
         if (n == maxSteps) {
             atLimit = w;
             saturatedAtLimit = saturated;
         }
-        if (length == 0 && n == savedAt + window) {
-            before = saved;
-            beforeAt = savedAt;
-            beforeWindow = window;
-            saved = w;
-            savedAt = n;
-            window *= 2;
+        if (n == far.end()) {
+            farBefore = far;
+            far = {w, n, 2 * far.window};
+        }
+        if (n == near.end()) {
+            nearBefore = near;
+            near = {w, n, NearWindow};
         }
     }
     if (length == 0)
         return stopped(RunEnd::StepLimit, atLimit, maxSteps, saturatedAtLimit);
-    // M: a second state `length` steps ahead of the first meets it there.
-    const bool fromBefore = beforeWindow >= length;
-    Word behind = fromBefore ? before : first;
+    // M: a state `length` steps ahead of one before the cycle meets it there.
+    Watched from{first, 0, 0};
+    for (const Watched& c : {farBefore, far, nearBefore, near})
+        if (c.at > from.at && c.state != w && std::min(c.window, n - c.at) >= length)
+            from = c;
+    Word behind = from.state;
     Word ahead = behind;
     for (int64_t i = 0; i < length; ++i)
         ahead = step(ahead);
-    int64_t m = fromBefore ? beforeAt : 0;
+    int64_t m = from.at;
     for (; behind != ahead && m + length < maxSteps; ++m) {
         behind = step(behind);
         ahead = step(ahead);

@@ -55,7 +55,10 @@ struct RunResult {
 // 2^k states. It sees every repetition within the limit by step
 // P - 1 + N, P the smallest power of two >= N (under 3 N steps); a run
 // neither ended nor endless by then stops at the limit. A repetition seen
-// after step N counts only when M + L <= N.
+// after step N counts only when M + L <= N. The states 0, 256, 512, ... are
+// each compared with the next 256 states as well, so that a cycle of at most
+// 256 steps, such as a line that idles, is seen within 512 steps of where it
+// begins rather than up to twice as far into the run.
 //
 // The machine's state (line and ten registers of 4 bits) is one 64-bit word;
 // the program is decoded once into a table that makes a step one load and
@@ -93,7 +96,7 @@ private:
 
     static const Entry& entryAt(const Entry* table, Word w);
     Word step(Word w) const;
-    template <bool Marks> int64_t runUntil(Word& w, Word saved, int64_t count) const;
+    template <bool Marks> int64_t runUntil(Word& w, Word far, Word near, int64_t count) const;
     template <bool Marks>
     RunResult runWith(const Registers& start, int64_t maxSteps, RunMemo* memo) const;
 

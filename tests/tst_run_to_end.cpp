@@ -28,10 +28,13 @@ QList<int> toList(const std::vector<int32_t>& v) {
 }
 
 // A random verified program of a few lines over registers 0 to 2, its line
-// numbers drawn from a few that include the first and the last; line 1
-// sometimes missing, so that the machine idles there.
-QString randomProgram(QRandomGenerator& random) {
-    const QList<int> numbers{0, 1, 2, 3, 4, 5, 6, 254, 255};
+// numbers drawn from a few that include its first (1 + shift) and the last;
+// unshifted, its first line sometimes missing, so that the machine idles
+// there.
+QString randomProgram(QRandomGenerator& random, int shift = 0) {
+    QList<int> numbers{254, 255};
+    for (int n = 0; n <= 6; ++n)
+        numbers << n + shift;
     const int count = 1 + static_cast<int>(random.bounded(7));
     QList<int> used;
     while (used.size() < count) {
@@ -39,8 +42,8 @@ QString randomProgram(QRandomGenerator& random) {
         if (!used.contains(n))
             used << n;
     }
-    if (random.bounded(8) != 0 && !used.contains(1))
-        used[0] = 1;
+    if ((shift != 0 || random.bounded(8) != 0) && !used.contains(1 + shift))
+        used[0] = 1 + shift;
     const auto target = [&] { return used[random.bounded(used.size())]; };
     QString text;
     for (const int line : used) {
@@ -56,6 +59,11 @@ QString randomProgram(QRandomGenerator& random) {
     }
     return text;
 }
+
+// Lines 1 to 5 take up to a thousand steps over registers 5 to 7, register 5
+// times moving register 6 to register 7 and back, then go to line 11.
+const QString LeadIn = QStringLiteral("1 DEB 5 2 11\n2 DEB 6 3 4\n3 INC 7 2\n4 DEB 7 5 1\n"
+                                      "5 INC 6 4\n");
 
 pelmora::State loaded(const QString& text) {
     const pelmora::LoadedProgram l = pelmora::loadProgramText(text);
@@ -204,11 +212,13 @@ void TestRunToEnd::runs() {
 
 // Many small programs on many inputs, each with limits around the step where
 // it ends or first repeats: everything a run answers is what Step_Program
-// gives, stepped one by one with every state kept.
+// gives, stepped one by one with every state kept. Every other program comes
+// after a lead-in, so that its cycles begin hundreds of steps into the run.
 void TestRunToEnd::agreesWithStepProgram() {
     QRandomGenerator random(11);
     for (int p = 0; p < 400; ++p) {
-        const QString text = randomProgram(random);
+        const QString text =
+            p % 2 == 0 ? randomProgram(random) : LeadIn + randomProgram(random, 10);
         const pelmora::State program = loaded(text);
         const pelmora::RunEngine engine(program);
         for (int input = 0; input < 8; ++input) {
