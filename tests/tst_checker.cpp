@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
+#include <numeric>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,22 +123,38 @@ QString TestChecker::write(const QString& name, const QByteArray& text) {
     return f.fileName();
 }
 
+// The class on the exercise as it is (17 cases, one chunk) and with
+// registers 2 and 3 inputs too (4097 cases), so that a submission's chunks
+// are shared among the threads in many ways.
 void TestChecker::sameReportsOnAnyThreadCount() {
-    const auto ex = grading::readExercise(Fixtures + QStringLiteral("/addition.toml"));
-    QVERIFY(ex.exercise);
+    const QString path = Fixtures + QStringLiteral("/addition.toml");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
     const QStringList files = grading::findSubmissions({Fixtures + QStringLiteral("/class")}).files;
     QCOMPARE(files.size(), 9);
-    const auto one = grading::checkClass(*ex.exercise, files, 1);
-    QVERIFY(one.results);
-    for (int threads : {2, 3, 16}) {
-        const auto many = grading::checkClass(*ex.exercise, files, threads);
-        QVERIFY(many.results);
-        QCOMPARE(grading::terminalReport(*many.results, true),
-                 grading::terminalReport(*one.results, true));
-        QCOMPARE(grading::jsonReport(*many.results), grading::jsonReport(*one.results));
-        QCOMPARE(withoutTimes(grading::junitReport(*many.results)),
-                 withoutTimes(grading::junitReport(*one.results)));
-        QCOMPARE(grading::csvReport(*many.results), grading::csvReport(*one.results));
+    for (const QByteArray& inputs : {QByteArray("[0, 1]"), QByteArray("[0, 1, 2, 3]")}) {
+        QByteArray widened = text;
+        widened.replace("inputs = [0, 1]", "inputs = " + inputs);
+        widened.replace("registers = [2, 3]", "registers = [2, 3, 0, 0]");
+        const auto ex = grading::readExerciseText(path, widened, Fixtures);
+        QVERIFY2(ex.exercise, qPrintable(ex.fault.text()));
+        const auto one = grading::checkClass(*ex.exercise, files, 1);
+        QVERIFY(one.results);
+        for (const grading::SubmissionResult& s : one.results->submissions)
+            if (s.fault.isEmpty())
+                QCOMPARE(std::accumulate(s.counts.begin(), s.counts.end(), int64_t(0)),
+                         one.results->cases.size());
+        for (int threads : {2, 3, 16}) {
+            const auto many = grading::checkClass(*ex.exercise, files, threads);
+            QVERIFY(many.results);
+            QCOMPARE(grading::terminalReport(*many.results, true),
+                     grading::terminalReport(*one.results, true));
+            QCOMPARE(grading::jsonReport(*many.results), grading::jsonReport(*one.results));
+            QCOMPARE(withoutTimes(grading::junitReport(*many.results)),
+                     withoutTimes(grading::junitReport(*one.results)));
+            QCOMPARE(grading::csvReport(*many.results), grading::csvReport(*one.results));
+        }
     }
 }
 
