@@ -13,12 +13,5 @@ Translators::Translators(const QLocale& language) {
     ownInstalled_ = QCoreApplication::installTranslator(&own_);
     if (qt_.load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        qtInstalled_ = QCoreApplication::installTranslator(&qt_);
-}
-
-Translators::~Translators() {
-    if (qtInstalled_)
-        QCoreApplication::removeTranslator(&qt_);
-    if (ownInstalled_)
-        QCoreApplication::removeTranslator(&own_);
+        QCoreApplication::installTranslator(&qt_);
 }

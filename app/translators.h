@@ -7,13 +7,11 @@
 // The window's texts in the user's language, and Qt's own (its standard
 // buttons and dialogs) to match, installed for as long as this lives.
 // English is the language the texts are written in and needs neither, so
-// an English or unknown language leaves every text as it is.
+// an English or unknown language leaves every text as it is. A QTranslator
+// takes itself out of the application when it is destroyed.
 class Translators {
 public:
     explicit Translators(const QLocale& language);
-    ~Translators();
-    Translators(const Translators&) = delete;
-    Translators& operator=(const Translators&) = delete;
 
     // True when the window's own texts are translated.
     bool translated() const { return ownInstalled_; }
@@ -22,5 +20,4 @@ private:
     QTranslator own_;
     QTranslator qt_;
     bool ownInstalled_ = false;
-    bool qtInstalled_ = false;
 };

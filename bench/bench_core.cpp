@@ -211,9 +211,9 @@ double threadSeconds() {
 
 // The run engine's time over the plain step loop's on the same program and
 // registers, each measured in turn in every iteration: a ratio that holds
-// however busy the machine is.
-// remembering: the engine keeps a memo as the checker does, a new one each
-// run, so that the run meets no state it knows: the memo's whole cost.
+// however busy the machine is. remembering: the engine keeps a memo as the
+// checker does, a new one each run, so that the run meets no state it knows:
+// the memo's whole cost.
 void engineAgainstStepLoop(benchmark::State& state, const QString& text,
                            const pelmora::Registers& start, int64_t cSteps,
                            bool remembering = false) {
@@ -243,26 +243,27 @@ void engineAgainstStepLoop(benchmark::State& state, const QString& text,
 // Halts after 33.5 million steps (six digits); seven would take 537 million.
 constexpr int OdometerDigits = 6;
 
-// The loop runs to END, as the engine does.
-void EngineAgainstStepLoopHalting(benchmark::State& state) {
-    const QString text = odometerProgram(OdometerDigits);
-    const Machine loaded = loadedMachine(text);
-    const pelmora::Registers start = odometerStart(OdometerDigits);
+// The steps the plain loop takes from start to END.
+int64_t loopStepsToEnd(const QString& text, const pelmora::Registers& start) {
     std::array<int32_t, pelmora::RegisterCount> registers = start;
-    const int64_t steps =
-        bench::runSteps(bench::stepTable(loaded.pelmora), registers.data(), bench::UntilEnd);
-    engineAgainstStepLoop(state, text, start, steps);
+    return bench::runSteps(bench::stepTable(loadedMachine(text).pelmora), registers.data(),
+                           bench::UntilEnd);
+}
+
+// The loop runs to END, as the engine does.
+void haltingOdometerAgainstStepLoop(benchmark::State& state, bool remembering) {
+    const QString text = odometerProgram(OdometerDigits);
+    const pelmora::Registers start = odometerStart(OdometerDigits);
+    engineAgainstStepLoop(state, text, start, loopStepsToEnd(text, start), remembering);
+}
+
+void EngineAgainstStepLoopHalting(benchmark::State& state) {
+    haltingOdometerAgainstStepLoop(state, false);
 }
 BENCHMARK(EngineAgainstStepLoopHalting)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void RememberingEngineAgainstStepLoopHalting(benchmark::State& state) {
-    const QString text = odometerProgram(OdometerDigits);
-    const Machine loaded = loadedMachine(text);
-    const pelmora::Registers start = odometerStart(OdometerDigits);
-    std::array<int32_t, pelmora::RegisterCount> registers = start;
-    const int64_t steps =
-        bench::runSteps(bench::stepTable(loaded.pelmora), registers.data(), bench::UntilEnd);
-    engineAgainstStepLoop(state, text, start, steps, true);
+    haltingOdometerAgainstStepLoop(state, true);
 }
 BENCHMARK(RememberingEngineAgainstStepLoopHalting)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -270,11 +271,7 @@ BENCHMARK(RememberingEngineAgainstStepLoopHalting)->Unit(benchmark::kMillisecond
 // line far more often than on the odometer.
 void EngineAgainstStepLoopPours(benchmark::State& state) {
     const QString text = nestedPoursProgram(4);
-    const Machine loaded = loadedMachine(text);
-    std::array<int32_t, pelmora::RegisterCount> registers = pouredRegisters();
-    const int64_t steps =
-        bench::runSteps(bench::stepTable(loaded.pelmora), registers.data(), bench::UntilEnd);
-    engineAgainstStepLoop(state, text, pouredRegisters(), steps);
+    engineAgainstStepLoop(state, text, pouredRegisters(), loopStepsToEnd(text, pouredRegisters()));
 }
 BENCHMARK(EngineAgainstStepLoopPours)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -117,8 +117,6 @@ private:
     void openToTheKeyboard();
     void buildFocusAreas();
     void registerKey(int r, QKeyEvent* event);
-    // Sets register r as a click on one of its bullets does.
-    void setByBullet(int r, int value);
     QString halted(int steps) const;
     // The selected row, -1 when none.
     int selectedRow() const;

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <algorithm>
 
 // The panel by keyboard alone: the Tab order, the registers' keys, and the
 // ways out of the program pane and off a key that is being disabled.
@@ -87,7 +86,7 @@ void PanelAccessibility::registerKey(int r, QKeyEvent* event) {
         return;
     const int value = registerValue(r);
     // Up and Down are the plus and minus keys, with their sounds; the
-    // others jump as a click on a bullet does.
+    // others jump silently, as a click on a bullet does.
     switch (event->key()) {
     case Qt::Key_Up:
         window_.btnInc1(r)->click();
@@ -96,30 +95,21 @@ void PanelAccessibility::registerKey(int r, QKeyEvent* event) {
         window_.btnDec1(r)->click();
         break;
     case Qt::Key_PageUp:
-        setByBullet(r, std::min(value + 5, pelmora::RegisterMax));
+        setRegisterValue(r, value + 5);
         break;
     case Qt::Key_PageDown:
-        setByBullet(r, std::max(value - 5, 0));
+        setRegisterValue(r, value - 5);
         break;
     case Qt::Key_Home:
-        setByBullet(r, 0);
+        setRegisterValue(r, 0);
         break;
     case Qt::Key_End:
-        setByBullet(r, pelmora::RegisterMax);
+        setRegisterValue(r, pelmora::RegisterMax);
         break;
     default:
         return;
     }
     event->accept();
-}
-
-void PanelAccessibility::setByBullet(int r, int value) {
-    const int held = registerValue(r);
-    if (value == held)
-        return;
-    // A click on the highest counted bullet empties the register.
-    const int place = value == 0 ? held - 1 : value - 1;
-    window_.imgBullet(Places * r + place)->click();
 }
 
 void PanelAccessibility::keepFocusFrom(QWidget* key) {

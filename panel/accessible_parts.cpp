@@ -6,7 +6,6 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QWindow>
 
 namespace panel {

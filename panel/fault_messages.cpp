@@ -9,28 +9,24 @@ namespace panel {
 
 namespace {
 
-struct Message {
-    int32_t code;
-    const char* text;
-};
-
 // The parser's and the verifier's messages as the core words them, so that
-// the translations find them; the English stays the core's own.
-constexpr Message Messages[] = {
-    {12, QT_TRANSLATE_NOOP("Fault", "Line Number Expected")},
-    {14, QT_TRANSLATE_NOOP("Fault", "Invalid Operation")},
-    {15, QT_TRANSLATE_NOOP("Fault", "Valid Register Expected")},
-    {16, QT_TRANSLATE_NOOP("Fault", "Invalid Argument")},
-    {17, QT_TRANSLATE_NOOP("Fault", "Too Many Arguments")},
-    {18, QT_TRANSLATE_NOOP("Fault", "Empty Program")},
-    {19, QT_TRANSLATE_NOOP("Fault", "Duplicate Line")},
+// the translations find them; the English stays the core's own, and a
+// message not listed here is shown as the core words it.
+constexpr const char* Messages[] = {
+    QT_TRANSLATE_NOOP("Fault", "Line Number Expected"),
+    QT_TRANSLATE_NOOP("Fault", "Invalid Operation"),
+    QT_TRANSLATE_NOOP("Fault", "Valid Register Expected"),
+    QT_TRANSLATE_NOOP("Fault", "Invalid Argument"),
+    QT_TRANSLATE_NOOP("Fault", "Too Many Arguments"),
+    QT_TRANSLATE_NOOP("Fault", "Empty Program"),
+    QT_TRANSLATE_NOOP("Fault", "Duplicate Line"),
 };
 
 QString message(int32_t code) {
     const QString english = parser::getError(code);
-    for (const Message& m : Messages)
-        if (m.code == code && english == QLatin1String(m.text))
-            return QCoreApplication::translate("Fault", m.text);
+    for (const char* text : Messages)
+        if (english == QLatin1String(text))
+            return QCoreApplication::translate("Fault", text);
     return english;
 }
 

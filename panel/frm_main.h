@@ -145,8 +145,6 @@ public:
     void btnStep_Click();
     void btnReset_click();
     void Timer2_Action();
-    // One step of the machine, counted.
-    void stepOnce();
 
     // The rest of what the core needs from the window.
     void setRunTimerPeriod(int32_t ms) override;
@@ -190,6 +188,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One step of the machine, counted: answers the steps since line 1, this
+    // one included.
+    int stepOnce();
+
     struct Templates {
         std::array<Canvas*, 2> run{}, step{}, reset{}, up{}, down{}, plus{}, minus{}, blt{};
         std::array<Canvas*, 2> inc{}, deb{}, end{};

@@ -34,11 +34,7 @@ void frmMain::btnStep_Click() {
     machine_.interpreter.running = false;
     setStatus(tr("Step"));
     const int32_t line = machine_.interpreter.pc;
-    stepOnce();
-    accessibility_->stepTaken(line, steps_);
-    // A step through END disables Step and leaves the machine at line 1.
-    if (!btnStep_->isEnabled())
-        steps_ = 0;
+    accessibility_->stepTaken(line, stepOnce());
 }
 
 void frmMain::btnReset_click() {
@@ -60,16 +56,19 @@ void frmMain::btnReset_click() {
 void frmMain::Timer2_Action() {
     if (!machine_.interpreter.running)
         return;
-    stepOnce();
-    if (!machine_.interpreter.running) {
-        accessibility_->runHalted(steps_);
-        steps_ = 0;
-    }
+    const int taken = stepOnce();
+    if (!machine_.interpreter.running)
+        accessibility_->runHalted(taken);
 }
 
-void frmMain::stepOnce() {
-    ++steps_;
+// A step through END disables Step and leaves the machine at line 1, where
+// the count starts again.
+int frmMain::stepOnce() {
+    const int taken = ++steps_;
     interpreter::Step_Program(machine_, *this);
+    if (!btnStep_->isEnabled())
+        steps_ = 0;
+    return taken;
 }
 
 void frmMain::_mnuOptionsSpeed_Action() {
