@@ -5,8 +5,6 @@
 #include "gradebook.h"
 #include "parallel.h"
 
-#include <cmath>
-
 namespace cli {
 
 namespace {
@@ -39,9 +37,9 @@ std::optional<std::vector<grading::Exercise>> exercisesOf(const QStringList& fil
     for (const QString& file : files) {
         grading::ReadExercise read = grading::readExercise(file);
         if (!read.exercise) {
-            out.errors << (read.fault.unreadable ? named(read.fault.text()) : read.fault.text());
-            out.exit =
-                read.fault.unreadable ? exit_code::CannotRead : exit_code::CheckInvalidExercise;
+            const Refusal refusal = refusalOf(read.fault);
+            out.errors << refusal.text;
+            out.exit = refusal.exit;
             return std::nullopt;
         }
         exercises.push_back(std::move(*read.exercise));
@@ -54,19 +52,21 @@ grading::GradebookSettings settingsOf(const CheckOptions& o, const grading::Stud
     grading::GradebookSettings settings;
     settings.threads = threadsOf(o);
     settings.progress = [&bar](int64_t done, int64_t total) { bar.update(done, total); };
-    settings.timeout = timeoutOf(o);
+    settings.timeout = o.timeout;
     settings.ids = ids;
     return settings;
 }
 
 } // namespace
 
-int threadsOf(const CheckOptions& o) {
-    return o.threads > 0 ? o.threads : grading::defaultThreadCount();
+Refusal refusalOf(const grading::ExerciseFault& fault) {
+    if (fault.unreadable)
+        return {named(fault.text()), exit_code::CannotRead};
+    return {fault.text()};
 }
 
-std::chrono::milliseconds timeoutOf(const CheckOptions& o) {
-    return std::chrono::milliseconds(std::llround(o.timeoutSeconds * 1000));
+int threadsOf(const CheckOptions& o) {
+    return o.threads > 0 ? o.threads : grading::defaultThreadCount();
 }
 
 CourseOutcome checkCourse(const CheckOptions& o, const grading::StudentIds* ids, bool colour,

@@ -11,15 +11,23 @@
 #include <optional>
 
 namespace grading {
+struct ExerciseFault;
 struct StudentIds;
-}
+} // namespace grading
 
 namespace cli {
 
 // The threads o asks for, or one per core.
 int threadsOf(const CheckOptions& o);
-// The time o gives a submission; 0 for no limit.
-std::chrono::milliseconds timeoutOf(const CheckOptions& o);
+
+// Why an exercise cannot be used, as pelmora-check says it on standard
+// error, and the exit code that goes with it: a file that cannot be read is
+// the program's complaint; a fault in it stands at its place in the file.
+struct Refusal {
+    QString text;
+    int exit = pelmora::exit_code::CheckInvalidExercise;
+};
+Refusal refusalOf(const grading::ExerciseFault& fault);
 
 // What checking a course came to: the report for standard output (empty
 // when there is none), lines for standard error, and the exit code.

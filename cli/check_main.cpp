@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <unistd.h>
-#include <variant>
 
 namespace {
 
@@ -32,7 +31,7 @@ void complain(const QString& text) {
 }
 
 void fail(const QString& message) {
-    complain(Program + QStringLiteral(": ") + message + u'\n');
+    cli::printError(Program, message);
 }
 
 // Colour only for a person at a terminal who has not asked for none.
@@ -62,7 +61,7 @@ std::optional<grading::Results> runClass(const grading::Exercise& ex, const QStr
     cli::ProgressBar bar(stderr, isatty(STDERR_FILENO));
     grading::CheckedClass checked = grading::checkClass(
         ex, files, cli::threadsOf(o),
-        [&bar](int64_t done, int64_t total) { bar.update(done, total); }, cli::timeoutOf(o));
+        [&bar](int64_t done, int64_t total) { bar.update(done, total); }, o.timeout);
     bar.finish();
     if (!checked.results)
         complain(checked.invalid + u'\n');
@@ -71,22 +70,25 @@ std::optional<grading::Results> runClass(const grading::Exercise& ex, const QStr
     return std::move(checked.results);
 }
 
-// The ids file, or the exit code after saying why it cannot be used.
-std::variant<std::optional<grading::StudentIds>, int> idsOf(const cli::CheckOptions& o) {
+// Reads the ids file, if o names one, into ids; answers the exit code after
+// saying why it cannot be used.
+std::optional<int> readIds(const cli::CheckOptions& o,
+                           std::optional<grading::StudentIds>& studentIds) {
     if (o.studentIds.isEmpty())
-        return std::optional<grading::StudentIds>();
+        return std::nullopt;
     grading::StudentIds ids = grading::readStudentIds(o.studentIds);
-    if (ids.fault.isEmpty())
-        return std::optional(std::move(ids));
-    fail(ids.fault);
-    return ids.unreadable ? exit_code::CannotRead : exit_code::Usage;
+    if (!ids.fault.isEmpty()) {
+        fail(ids.fault);
+        return ids.unreadable ? exit_code::CannotRead : exit_code::Usage;
+    }
+    studentIds = std::move(ids);
+    return std::nullopt;
 }
 
 int checkCourse(const cli::CheckOptions& o, cli::Output& out) {
-    auto ids = idsOf(o);
-    if (const int* code = std::get_if<int>(&ids))
+    std::optional<grading::StudentIds> studentIds;
+    if (const auto code = readIds(o, studentIds))
         return *code;
-    const auto& studentIds = std::get<std::optional<grading::StudentIds>>(ids);
     cli::ProgressBar bar(stderr, isatty(STDERR_FILENO));
     const cli::CourseOutcome course =
         cli::checkCourse(o, studentIds ? &*studentIds : nullptr, colourWanted(), bar);
@@ -132,19 +134,15 @@ int check(const cli::CheckOptions& o, cli::Output& out) {
     timer.start();
     const grading::ReadExercise read = grading::readExercise(o.exercises.front());
     if (!read.exercise) {
-        if (read.fault.unreadable) {
-            fail(read.fault.text());
-            return exit_code::CannotRead;
-        }
-        complain(read.fault.text() + u'\n');
-        return exit_code::CheckInvalidExercise;
+        const cli::Refusal refusal = cli::refusalOf(read.fault);
+        complain(refusal.text + u'\n');
+        return refusal.exit;
     }
     if (o.format == cli::ReportFormat::Gradescope)
         return checkForGradescope(*read.exercise, o, timer, out);
-    auto ids = idsOf(o);
-    if (const int* code = std::get_if<int>(&ids))
+    std::optional<grading::StudentIds> studentIds;
+    if (const auto code = readIds(o, studentIds))
         return *code;
-    const auto& studentIds = std::get<std::optional<grading::StudentIds>>(ids);
     const grading::FoundSubmissions found = grading::findSubmissions(o.submissions);
     for (const QString& entry : found.notChecked)
         fail(entry);
@@ -168,13 +166,8 @@ int check(const cli::CheckOptions& o, cli::Output& out) {
     return exitFor(*results);
 }
 
-// The exit code, unless some output was lost: then that is said, and 74.
 int finish(cli::Output& out, int code) {
-    const QString lost = out.close();
-    if (lost.isEmpty())
-        return code;
-    fail(QStringLiteral("cannot write the report: ") + lost);
-    return exit_code::OutputFailed;
+    return cli::closeOutput(out, code, Program, QStringLiteral("the report"));
 }
 
 } // namespace

@@ -47,9 +47,22 @@ const QCommandLineOption
                   QStringLiteral("Stop checking a submission after this long: verdict timeout."),
                   QStringLiteral("SECONDS"));
 
-constexpr int MaxThreads = 1024;
+constexpr qulonglong MaxThreads = 1024;
 // A week: longer is surely a slip.
 constexpr qulonglong MaxTimeoutSeconds = 604800;
+
+// Option o's whole number of units from 1 to max in n, or what is wrong with it.
+QString countOf(const QCommandLineParser& p, const QCommandLineOption& o, const QString& units,
+                qulonglong max, qulonglong& n) {
+    const QString text = p.value(o);
+    const auto number = optionNumber(text, QString::number(max).size());
+    if (!number || *number < 1 || *number > max)
+        return QStringLiteral("--%1: '%2' is not a number of %3 from 1 to %4")
+            .arg(o.names().front(), text, units)
+            .arg(max);
+    n = *number;
+    return {};
+}
 
 std::optional<ReportFormat> formatNamed(const QString& name) {
     if (name == u"terminal")
@@ -141,26 +154,19 @@ ParsedCheckOptions parseCheckOptions(const QStringList& arguments) {
                     .arg(p.value(FormatOption)),
                 {}};
     o.format = *f;
+    qulonglong n = 0;
     if (p.isSet(JobsOption)) {
-        const auto n = optionNumber(p.value(JobsOption), 4);
-        if (!n || *n < 1 || *n > MaxThreads)
-            return {std::nullopt,
-                    QStringLiteral("--jobs: '%1' is not a number of threads from 1 to %2")
-                        .arg(p.value(JobsOption))
-                        .arg(MaxThreads),
-                    {}};
-        o.threads = int(*n);
+        if (QString e = countOf(p, JobsOption, QStringLiteral("threads"), MaxThreads, n);
+            !e.isEmpty())
+            return {std::nullopt, e, {}};
+        o.threads = int(n);
     }
     o.studentIds = p.value(IdsOption);
     if (p.isSet(TimeoutOption)) {
-        const auto n = optionNumber(p.value(TimeoutOption), 6);
-        if (!n || *n < 1 || *n > MaxTimeoutSeconds)
-            return {std::nullopt,
-                    QStringLiteral("--timeout: '%1' is not a number of seconds from 1 to %2")
-                        .arg(p.value(TimeoutOption))
-                        .arg(MaxTimeoutSeconds),
-                    {}};
-        o.timeoutSeconds = double(*n);
+        if (QString e = countOf(p, TimeoutOption, QStringLiteral("seconds"), MaxTimeoutSeconds, n);
+            !e.isEmpty())
+            return {std::nullopt, e, {}};
+        o.timeout = std::chrono::seconds(n);
     }
     if (QString e = readPositional(p.positionalArguments(), o); !e.isEmpty())
         return {std::nullopt, e, {}};

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 
 namespace cli {
@@ -10,10 +11,10 @@ namespace cli {
 enum class ReportFormat { Terminal, Json, Junit, Csv, Gradescope };
 
 struct CheckOptions {
-    QStringList exercises;     // at least one; with more than one, a gradebook
-    QStringList submissions;   // none: the exercise alone is checked
-    QString studentIds;        // a "folder,id" file, or empty
-    double timeoutSeconds = 0; // per submission; 0 for none
+    QStringList exercises;           // at least one; with more than one, a gradebook
+    QStringList submissions;         // none: the exercise alone is checked
+    QString studentIds;              // a "folder,id" file, or empty
+    std::chrono::seconds timeout{0}; // per submission; 0 for none
     ReportFormat format = ReportFormat::Terminal;
     int threads = 0; // 0: one per core
 };

@@ -23,7 +23,7 @@ void complain(const QString& text) {
 }
 
 void fail(const QString& message) {
-    complain(Program + QStringLiteral(": ") + message + u'\n');
+    cli::printError(Program, message);
 }
 
 // Reads the whole file, or standard input for "-", up to the size a program
@@ -51,13 +51,8 @@ bool readProgram(const QString& name, QByteArray& bytes, QString& reason) {
     return false;
 }
 
-// The exit code, unless some output was lost: then that is said, and 74.
 int finish(cli::Output& out, int code) {
-    const QString lost = out.close();
-    if (lost.isEmpty())
-        return code;
-    fail(QStringLiteral("cannot write the output: ") + lost);
-    return exit_code::OutputFailed;
+    return cli::closeOutput(out, code, Program, QStringLiteral("the output"));
 }
 
 int run(const cli::Options& options, cli::Output& out) {

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "option_number.h"
 
-#include <algorithm>
+#include "parser.h"
 
 namespace cli {
 
 bool isDigits(const QString& text) {
     const QString t = text.trimmed();
-    return !t.isEmpty() &&
-           std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !t.isEmpty() && parser::ValidNumber(t);
 }
 
 std::optional<qulonglong> optionNumber(const QString& text, qsizetype maxDigits) {
-    if (!isDigits(text) || text.trimmed().size() > maxDigits)
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > maxDigits || !parser::ValidNumber(t))
         return std::nullopt;
-    return text.trimmed().toULongLong();
+    return t.toULongLong();
 }
 
 } // namespace cli

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output.h"
 
+#include "exit_codes.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -37,6 +39,18 @@ QString Output::close() {
     if (error_ == 0)
         return {};
     return QString::fromLocal8Bit(std::strerror(error_));
+}
+
+void printError(const QString& program, const QString& message) {
+    std::fputs((program + QStringLiteral(": ") + message + u'\n').toUtf8().constData(), stderr);
+}
+
+int closeOutput(Output& out, int code, const QString& program, const QString& what) {
+    const QString lost = out.close();
+    if (lost.isEmpty())
+        return code;
+    printError(program, QStringLiteral("cannot write %1: %2").arg(what, lost));
+    return pelmora::exit_code::OutputFailed;
 }
 
 void reserveStandardDescriptors() {

@@ -32,6 +32,13 @@ private:
     bool closed_ = false;
 };
 
+// "PROGRAM: message" on standard error.
+void printError(const QString& program, const QString& message);
+
+// Closes out and answers code, unless some output was lost: then program
+// says it could not write `what` ("the report", "the output") and answers 74.
+int closeOutput(Output& out, int code, const QString& program, const QString& what);
+
 // Opens /dev/null on any of the descriptors 0, 1 and 2 that is closed, for
 // the wrong direction: using it then fails, as the closed one would, while
 // no file opened later can take its number and receive the output.

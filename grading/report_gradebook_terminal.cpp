@@ -34,7 +34,7 @@ ExerciseCounts countsOf(const Gradebook& book, size_t e) {
         const SubmissionResult& s = r.submissions[size_t(i)];
         if (!s.fault.isEmpty())
             ++c.faults;
-        else if (!s.timedOut && s.passed == int64_t(r.cases.size()))
+        else if (r.passes(s))
             ++c.passed;
         else
             ++c.failing;

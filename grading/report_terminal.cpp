@@ -41,10 +41,8 @@ QString submissionLine(const Results& r, const SubmissionResult& s, qsizetype wi
 }
 
 QString summaryLine(const Results& r) {
-    const auto passing =
-        std::count_if(r.submissions.begin(), r.submissions.end(), [&](const SubmissionResult& s) {
-            return s.fault.isEmpty() && !s.timedOut && s.passed == int64_t(r.cases.size());
-        });
+    const auto passing = std::count_if(r.submissions.begin(), r.submissions.end(),
+                                       [&](const SubmissionResult& s) { return r.passes(s); });
     return QStringLiteral("summary: %1 of %2 submissions pass all %3, %4 fail\n")
         .arg(passing)
         .arg(r.submissions.size())

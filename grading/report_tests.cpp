@@ -7,20 +7,6 @@ namespace grading {
 
 namespace {
 
-QString kindOf(Outcome o) {
-    switch (o) {
-    case Outcome::Wrong:
-        return QStringLiteral("wrong");
-    case Outcome::Endless:
-        return QStringLiteral("endless");
-    case Outcome::StepLimit:
-        return QStringLiteral("step limit");
-    case Outcome::Pass:
-        break;
-    }
-    return QStringLiteral("pass");
-}
-
 QString inputsName(const Results& r) {
     const Exercise& ex = r.exercise;
     if (ex.inputs.empty())
@@ -77,13 +63,13 @@ TestEntry domainTest(const Results& r, const SubmissionResult& s, const TestScor
         if (c.caseIndex >= r.domainCases)
             continue;
         if (t.kind.isEmpty())
-            t.kind = kindOf(c.outcome);
+            t.kind = outcomeName(c.outcome);
         if (!r.exercise.hideInputs)
             t.output += u'\n' + failureText(r, s, c);
         ++shown;
     }
     if (t.kind.isEmpty())
-        t.kind = kindOf(Outcome::Pass);
+        t.kind = outcomeName(Outcome::Pass);
     if (!r.exercise.hideInputs && r.domainCases - passed > shown)
         t.output += QStringLiteral("\n(and %1 more)").arg(r.domainCases - passed - shown);
     return t;
@@ -107,11 +93,11 @@ TestEntry explicitTest(const Results& r, const SubmissionResult& s, int64_t i,
     if (notRun(r, s, t))
         return t;
     t.seconds = s.seconds / double(r.cases.size());
-    t.kind = kindOf(Outcome::Pass);
+    t.kind = outcomeName(Outcome::Pass);
     t.output = QStringLiteral("expected %1").arg(describeCompared(c.compared, c.expected));
     for (const Counterexample& e : s.counterexamples)
         if (e.caseIndex == i) {
-            t.kind = kindOf(e.outcome);
+            t.kind = outcomeName(e.outcome);
             t.output = failureText(r, s, e);
         }
     if (hidden)

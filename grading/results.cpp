@@ -9,9 +9,26 @@
 namespace grading {
 
 bool Results::allPass() const {
-    return std::all_of(submissions.begin(), submissions.end(), [this](const SubmissionResult& s) {
-        return s.fault.isEmpty() && !s.timedOut && s.passed == int64_t(cases.size());
-    });
+    return std::all_of(submissions.begin(), submissions.end(),
+                       [this](const SubmissionResult& s) { return passes(s); });
+}
+
+bool Results::passes(const SubmissionResult& s) const {
+    return s.fault.isEmpty() && !s.timedOut && s.passed == int64_t(cases.size());
+}
+
+QString outcomeName(Outcome o) {
+    switch (o) {
+    case Outcome::Wrong:
+        return QStringLiteral("wrong");
+    case Outcome::Endless:
+        return QStringLiteral("endless");
+    case Outcome::StepLimit:
+        return QStringLiteral("step limit");
+    case Outcome::Pass:
+        break;
+    }
+    return QStringLiteral("pass");
 }
 
 double Results::score(const SubmissionResult& s) const {
@@ -27,15 +44,12 @@ QString Results::verdict(const SubmissionResult& s) const {
         return QStringLiteral("fault");
     if (s.timedOut)
         return QStringLiteral("timeout");
-    if (s.passed == int64_t(cases.size()))
-        return QStringLiteral("pass");
+    if (passes(s))
+        return outcomeName(Outcome::Pass);
     QStringList kinds;
-    const std::pair<Outcome, const char*> names[] = {{Outcome::Wrong, "wrong"},
-                                                     {Outcome::Endless, "endless"},
-                                                     {Outcome::StepLimit, "step limit"}};
-    for (const auto& [outcome, name] : names)
-        if (const int64_t n = s.count(outcome))
-            kinds << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(n);
+    for (const Outcome o : {Outcome::Wrong, Outcome::Endless, Outcome::StepLimit})
+        if (const int64_t n = s.count(o))
+            kinds << QStringLiteral("%1 %2").arg(outcomeName(o)).arg(n);
     return kinds.join(QStringLiteral(", "));
 }
 

@@ -65,6 +65,8 @@ struct Results {
     std::vector<SubmissionResult> submissions;
 
     bool allPass() const;
+    // Loaded, checked in time and right on every case.
+    bool passes(const SubmissionResult& s) const;
     // The sum of its tests' scores (see test_scores.h).
     double score(const SubmissionResult& s) const;
     // The exercise's points and the points of its weighted cases.
@@ -90,5 +92,8 @@ QString repetitionText(const Counterexample& c);
 QString endlessText(const Counterexample& c);
 
 QString lineList(const std::vector<int32_t>& lines);
+
+// "pass", "wrong", "endless" or "step limit".
+QString outcomeName(Outcome o);
 
 } // namespace grading
