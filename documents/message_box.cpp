@@ -49,6 +49,9 @@ QPixmap cautionIcon(const QWidget& widget) {
     return pixmap;
 }
 
+namespace {
+
+// The sign of the information notices, drawn as the caution sign is.
 QPixmap informationIcon(const QWidget& widget) {
     QPixmap pixmap = blankIcon(widget);
     QPainter g(&pixmap);
@@ -76,6 +79,8 @@ QPixmap informationIcon(const QWidget& widget) {
                         {12.5, 15}}));
     return pixmap;
 }
+
+} // namespace
 
 void showInformation(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);

@@ -13,9 +13,6 @@ namespace documents {
 // that turns blocky when a scaled screen blows it up.
 QPixmap cautionIcon(const QWidget& widget);
 
-// The sign of the information notices, drawn alike.
-QPixmap informationIcon(const QWidget& widget);
-
 // The platform's modal warning box with its OK button and the caution sign
 // above; returns once the user has dismissed it.
 void showWarning(QWidget* parent, const QString& text);

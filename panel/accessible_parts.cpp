@@ -13,10 +13,14 @@ namespace panel {
 namespace {
 
 // What the listing's rows and the announcement share: objects of the panel
-// without a widget of their own, shown while the window is.
+// without a widget of their own or children, shown while the window is.
 class PartAccessible : public QAccessibleObject {
 public:
     explicit PartAccessible(QObject* part) : QAccessibleObject(part) {}
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
     bool isValid() const override { return QAccessibleObject::isValid() && panel(); }
     QWindow* window() const override {
@@ -187,9 +191,6 @@ public:
     }
     QRect rect() const override { return panel()->rowRect(row()); }
     QAccessibleInterface* parent() const override { return table(); }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TableCellInterface)
             return static_cast<QAccessibleTableCellInterface*>(this);
@@ -230,9 +231,6 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(panel()->backdrop());
     }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
 private:
     Announcement* announcement() const { return static_cast<Announcement*>(object()); }
