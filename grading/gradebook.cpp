@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gradebook.h"
 
+#include "file_names.h"
+#include "folder_entries.h"
 #include "same_program.h"
 #include "test_scores.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace grading {
 
@@ -27,23 +29,33 @@ QString studentOf(const QString& path) {
 
 ClassFolder findStudents(const QString& classFolder) {
     ClassFolder found;
-    const QFileInfo info(classFolder);
-    if (!info.isDir()) {
-        found.fault = info.exists() ? QStringLiteral("%1: not a folder").arg(classFolder)
-                                    : QStringLiteral("%1: no such folder").arg(classFolder);
+    const QString shown = pelmora::shownFileName(classFolder);
+    struct stat info {};
+    if (stat(pelmora::fileNameBytes(classFolder).constData(), &info) != 0) {
+        found.fault = QStringLiteral("%1: no such folder").arg(shown);
         return found;
     }
-    const QDir dir(classFolder);
-    for (const QFileInfo& e : dir.entryInfoList(
-             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
-        if (e.isDir() && !e.fileName().startsWith(u'.'))
-            found.students << e.fileName();
+    if (!S_ISDIR(info.st_mode)) {
+        found.fault = QStringLiteral("%1: not a folder").arg(shown);
+        return found;
+    }
+    QList<QByteArray> names;
+    folderEntries(classFolder, names);
+    QStringList entries;
+    for (const QByteArray& name : names)
+        entries << pelmora::fileNameFromBytes(name);
+    entries.sort();
+    for (const QString& name : entries) {
+        const QString path = withSlash(classFolder) + name;
+        if (!name.startsWith(u'.') && lstat(pelmora::fileNameBytes(path).constData(), &info) == 0 &&
+            S_ISDIR(info.st_mode))
+            found.students << name;
         else
-            found.skipped << QStringLiteral("%1%2: not a student's folder")
-                                 .arg(withSlash(classFolder), e.fileName());
+            found.skipped << pelmora::shownFileName(path) +
+                                 QStringLiteral(": not a student's folder");
     }
     if (found.students.isEmpty())
-        found.fault = QStringLiteral("%1: no student folders in this folder").arg(classFolder);
+        found.fault = QStringLiteral("%1: no student folders in this folder").arg(shown);
     return found;
 }
 
@@ -64,8 +76,8 @@ QString Gradebook::fileOf(size_t e, size_t k) const {
     const int64_t i = rows[e][k];
     if (i >= 0)
         return exercises[e].submissions[size_t(i)].file;
-    return withSlash(classFolder) + students[qsizetype(k)] + u'/' + stems[qsizetype(e)] +
-           QStringLiteral(".plm");
+    return pelmora::shownFileName(withSlash(classFolder) + students[qsizetype(k)] + u'/' +
+                                  stems[qsizetype(e)] + QStringLiteral(".plm"));
 }
 
 double Gradebook::score(size_t e, size_t k) const {
@@ -110,8 +122,10 @@ struct Student {
 
 std::vector<Student> studentsShown(const QStringList& folders, const StudentIds* ids) {
     std::vector<Student> students;
-    for (const QString& f : folders)
-        students.push_back({f, ids ? ids->byFolder.value(f, f) : f});
+    for (const QString& f : folders) {
+        const QString name = pelmora::shownFileName(f);
+        students.push_back({f, ids ? ids->byFolder.value(f, name) : name});
+    }
     std::sort(students.begin(), students.end(),
               [](const Student& a, const Student& b) { return a.shown < b.shown; });
     return students;
@@ -146,7 +160,8 @@ CheckedGradebook checkGradebook(const std::vector<Exercise>& exercises, const QS
         for (const Student& s : students) {
             const QString file =
                 withSlash(classFolder) + s.folder + u'/' + stem + QStringLiteral(".plm");
-            const bool submitted = QFileInfo(file).exists() || QFileInfo(file).isSymLink();
+            struct stat info {};
+            const bool submitted = lstat(pelmora::fileNameBytes(file).constData(), &info) == 0;
             row.push_back(submitted ? files.size() : -1);
             if (submitted)
                 files << file;
@@ -159,7 +174,8 @@ CheckedGradebook checkGradebook(const std::vector<Exercise>& exercises, const QS
             return {std::nullopt, checked.invalid};
         findSamePrograms(*checked.results);
         if (settings.ids)
-            renameSubmissions(*checked.results, {classFolder}, *settings.ids);
+            renameSubmissions(*checked.results, {pelmora::shownFileName(classFolder)},
+                              *settings.ids);
         book.exercises.push_back(std::move(*checked.results));
         book.rows.push_back(std::move(row));
     }

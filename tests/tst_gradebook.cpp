@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exercise_reader.h"
+#include "file_names.h"
 #include "gradebook.h"
+#include "grading_fixtures.h"
 #include "same_program.h"
 #include "student_ids.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // A course: many exercises over a class of student folders, names kept
 // out of shared reports, and programs handed in twice.
-class TestGradebook : public QObject {
+class TestGradebook : public QObject, private TempFiles {
     Q_OBJECT
 
 private slots:
@@ -21,31 +25,8 @@ private slots:
     void renamedPaths();
     void course();
     void classFolder();
-
-private:
-    QString write(const QString& name, const QByteArray& text);
-    QTemporaryDir dir_;
+    void folderNamesNotUtf8();
 };
-
-namespace {
-
-const QString Fixtures = QStringLiteral(PELMORA_SOURCE_DIR "/tests/check");
-
-grading::Exercise exerciseAt(const QString& file) {
-    const auto r = grading::readExercise(file);
-    if (!r.exercise)
-        qFatal("%s", qPrintable(r.fault.text()));
-    return *r.exercise;
-}
-
-} // namespace
-
-QString TestGradebook::write(const QString& name, const QByteArray& text) {
-    QFile f(dir_.filePath(name));
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
-        qFatal("cannot write %s", qPrintable(f.fileName()));
-    return f.fileName();
-}
 
 void TestGradebook::sameProgramForm_data() {
     QTest::addColumn<QString>("a");
@@ -189,6 +170,39 @@ void TestGradebook::classFolder() {
     QDir(dir_.path()).mkpath(QStringLiteral("empty"));
     QVERIFY(grading::findStudents(dir_.filePath(QStringLiteral("empty")))
                 .fault.endsWith(QStringLiteral("no student folders in this folder")));
+}
+
+// A student's folder named in Latin-1 by an old zip tool is graded like any
+// other, and every name reads the same in the messages and the reports.
+void TestGradebook::folderNamesNotUtf8() {
+    QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("zip/anna")));
+    write(QStringLiteral("zip/notes\x1B.txt"), "");
+    const QByteArray raw = QFile::encodeName(dir_.filePath(QStringLiteral("zip")));
+    QCOMPARE(::mkdir(raw + "/J\xF6rg", 0700), 0);
+    QFile right(Fixtures + QStringLiteral("/class/right.plm"));
+    QVERIFY(right.open(QIODevice::ReadOnly));
+    FILE* file = std::fopen(raw + "/J\xF6rg/addition.plm", "w");
+    QVERIFY(file);
+    std::fputs(right.readAll().constData(), file);
+    std::fclose(file);
+
+    const QString classFolder = pelmora::fileNameFromBytes(raw);
+    const grading::ClassFolder found = grading::findStudents(classFolder);
+    QCOMPARE(found.students,
+             (QStringList{pelmora::fileNameFromBytes("J\xF6rg"), QStringLiteral("anna")}));
+    QCOMPARE(found.skipped,
+             QStringList{classFolder + QStringLiteral("/notes\\x1B.txt: not a student's folder")});
+    const auto checked = grading::checkGradebook(
+        {exerciseAt(Fixtures + QStringLiteral("/addition.toml"))}, classFolder, found.students, {});
+    QVERIFY(checked.book);
+    const grading::Gradebook& book = *checked.book;
+    QCOMPARE(book.students, (QStringList{QStringLiteral("J\\xF6rg"), QStringLiteral("anna")}));
+    QCOMPARE(book.score(0, 0), book.maxTotal());
+    QCOMPARE(book.rows[0][1], -1);
+    QVERIFY(QString::fromUtf8(grading::gradebookCsvReport(book)).contains(u"\r\nJ\\xF6rg,"));
+    // QTemporaryDir removes files by names it can decode.
+    QCOMPARE(::unlink(raw + "/J\xF6rg/addition.plm"), 0);
+    QCOMPARE(::rmdir(raw + "/J\xF6rg"), 0);
 }
 
 QTEST_GUILESS_MAIN(TestGradebook)
