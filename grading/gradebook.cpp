@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gradebook.h"
 
+#include "cases.h"
 #include "file_names.h"
 #include "folder_entries.h"
 #include "same_program.h"
@@ -131,15 +132,41 @@ std::vector<Student> studentsShown(const QStringList& folders, const StudentIds*
     return students;
 }
 
-// One exercise's progress as a part of the whole gradebook's.
+// One exercise's files: those the students handed in, and where each
+// student's is among them (-1 when not handed in).
+struct HandedIn {
+    QStringList files;
+    std::vector<int64_t> row;
+};
+
+HandedIn handedIn(const QString& classFolder, const std::vector<Student>& students,
+                  const QString& stem) {
+    HandedIn out;
+    for (const Student& s : students) {
+        const QString file =
+            withSlash(classFolder) + s.folder + u'/' + stem + QStringLiteral(".plm");
+        struct stat info {};
+        const bool submitted = lstat(pelmora::fileNameBytes(file).constData(), &info) == 0;
+        out.row.push_back(submitted ? out.files.size() : -1);
+        if (submitted)
+            out.files << file;
+    }
+    return out;
+}
+
+// What checking an exercise takes: every case run by the model solution and
+// by each file, as the checker counts them.
+int64_t runsOf(const Exercise& ex, const HandedIn& handed) {
+    return (domainCaseCount(ex) + int64_t(ex.cases.size())) * (1 + handed.files.size());
+}
+
+// One exercise's progress as a part of the whole gradebook's: the runs
+// before it done, of all runs.
 std::function<void(int64_t, int64_t)> overall(const std::function<void(int64_t, int64_t)>& progress,
-                                              qsizetype exercise, qsizetype exercises) {
+                                              int64_t before, int64_t all) {
     if (!progress)
         return {};
-    constexpr int64_t Steps = 1000000;
-    return [=](int64_t done, int64_t total) {
-        progress(exercise * Steps + (total > 0 ? done * Steps / total : 0), exercises * Steps);
-    };
+    return [=](int64_t done, int64_t) { progress(before + done, all); };
 }
 
 } // namespace
@@ -152,32 +179,30 @@ CheckedGradebook checkGradebook(const std::vector<Exercise>& exercises, const QS
     const std::vector<Student> students = studentsShown(studentFolders, settings.ids);
     for (const Student& s : students)
         book.students << s.shown;
+    std::vector<HandedIn> handed;
+    int64_t allRuns = 0;
     for (const Exercise& ex : exercises) {
         const QString stem = exerciseStem(ex.file);
         book.stems << stem;
-        QStringList files;
-        std::vector<int64_t> row;
-        for (const Student& s : students) {
-            const QString file =
-                withSlash(classFolder) + s.folder + u'/' + stem + QStringLiteral(".plm");
-            struct stat info {};
-            const bool submitted = lstat(pelmora::fileNameBytes(file).constData(), &info) == 0;
-            row.push_back(submitted ? files.size() : -1);
-            if (submitted)
-                files << file;
-        }
-        CheckedClass checked = checkClass(
-            ex, files, settings.threads,
-            overall(settings.progress, book.stems.size() - 1, qsizetype(exercises.size())),
-            settings.timeout);
+        handed.push_back(handedIn(classFolder, students, stem));
+        allRuns += runsOf(ex, handed.back());
+    }
+    int64_t before = 0;
+    for (size_t e = 0; e < exercises.size(); ++e) {
+        CheckedClass checked =
+            checkClass(exercises[e], handed[e].files, settings.threads,
+                       overall(settings.progress, before, allRuns), settings.timeout);
         if (!checked.results)
             return {std::nullopt, checked.invalid};
+        before += runsOf(exercises[e], handed[e]);
+        if (settings.progress) // the checker tells only now and then
+            settings.progress(before, allRuns);
         findSamePrograms(*checked.results);
         if (settings.ids)
             renameSubmissions(*checked.results, {pelmora::shownFileName(classFolder)},
                               *settings.ids);
         book.exercises.push_back(std::move(*checked.results));
-        book.rows.push_back(std::move(row));
+        book.rows.push_back(std::move(handed[e].row));
     }
     return {std::move(book), {}};
 }

@@ -24,6 +24,7 @@ private slots:
     void renamedPaths_data();
     void renamedPaths();
     void course();
+    void progressCountsRuns();
     void classFolder();
     void folderNamesNotUtf8();
 };
@@ -153,6 +154,33 @@ void TestGradebook::course() {
           grading::gradebookJunitReport(book), grading::gradebookTerminalReport(book, false)})
         for (const char* name : {"anna", "ben", "chris"})
             QVERIFY2(!report.contains(name), name);
+}
+
+// The progress counts each exercise's runs, the model solution's and every
+// file's, of the course's all, and ends with them all done.
+void TestGradebook::progressCountsRuns() {
+    const std::vector<grading::Exercise> exercises{
+        exerciseAt(Fixtures + QStringLiteral("/addition.toml")),
+        exerciseAt(Fixtures + QStringLiteral("/double.toml"))};
+    const QString classFolder = Fixtures + QStringLiteral("/course");
+    QList<QPair<int64_t, int64_t>> seen;
+    grading::GradebookSettings settings;
+    settings.threads = 2;
+    settings.progress = [&seen](int64_t done, int64_t total) { seen.append({done, total}); };
+    const auto checked = grading::checkGradebook(
+        exercises, classFolder, grading::findStudents(classFolder).students, settings);
+    QVERIFY(checked.book);
+    int64_t runs = 0;
+    for (const grading::Results& r : checked.book->exercises)
+        runs += r.cases.size() * int64_t(1 + r.submissions.size());
+    QVERIFY(!seen.isEmpty());
+    int64_t last = 0;
+    for (const auto& [done, total] : seen) {
+        QCOMPARE(total, runs);
+        QVERIFY(done >= last && done <= total);
+        last = done;
+    }
+    QCOMPARE(last, runs);
 }
 
 void TestGradebook::classFolder() {
