@@ -104,6 +104,9 @@ void TestGradebook::renamedPaths_data() {
         << "class/" << QStringLiteral("class/s1/sub/add.plm");
     QTest::newRow("a student's file") << "./class/anna.plm"
                                       << "./class" << QStringLiteral("./class/s1.plm");
+    QTest::newRow("a student's file, its extension in capitals")
+        << "class/anna.PLM"
+        << "class" << QStringLiteral("class/s1.PLM");
     QTest::newRow("another folder") << "other/anna/add.plm"
                                     << "class" << QStringLiteral("other/anna/add.plm");
     QTest::newRow("a name without an id") << "class/annabel/add.plm"
