@@ -182,8 +182,8 @@ CheckedGradebook checkGradebook(const std::vector<Exercise>& exercises, const QS
     std::vector<HandedIn> handed;
     int64_t allRuns = 0;
     for (const Exercise& ex : exercises) {
-        const QString stem = exerciseStem(ex.file);
-        book.stems << stem;
+        const QString stem = exerciseStem(ex.path);
+        book.stems << pelmora::shownFileName(stem);
         handed.push_back(handedIn(classFolder, students, stem));
         allRuns += runsOf(ex, handed.back());
     }

@@ -203,8 +203,9 @@ void TestGradebook::classFolder() {
                 .fault.endsWith(QStringLiteral("no student folders in this folder")));
 }
 
-// A student's folder named in Latin-1 by an old zip tool is graded like any
-// other, and every name reads the same in the messages and the reports.
+// A student's folder and an exercise named in Latin-1 by an old zip tool are
+// graded like any other, and every name reads the same in the messages and
+// the reports.
 void TestGradebook::folderNamesNotUtf8() {
     QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("zip/anna")));
     write(QStringLiteral("zip/notes\x1B.txt"), "");
@@ -212,7 +213,7 @@ void TestGradebook::folderNamesNotUtf8() {
     QCOMPARE(::mkdir(raw + "/J\xF6rg", 0700), 0);
     QFile right(Fixtures + QStringLiteral("/class/right.plm"));
     QVERIFY(right.open(QIODevice::ReadOnly));
-    FILE* file = std::fopen(raw + "/J\xF6rg/addition.plm", "w");
+    FILE* file = std::fopen(raw + "/J\xF6rg/sum\xE9.plm", "w");
     QVERIFY(file);
     std::fputs(right.readAll().constData(), file);
     std::fclose(file);
@@ -223,16 +224,22 @@ void TestGradebook::folderNamesNotUtf8() {
              (QStringList{pelmora::fileNameFromBytes("J\xF6rg"), QStringLiteral("anna")}));
     QCOMPARE(found.skipped,
              QStringList{classFolder + QStringLiteral("/notes\\x1B.txt: not a student's folder")});
-    const auto checked = grading::checkGradebook(
-        {exerciseAt(Fixtures + QStringLiteral("/addition.toml"))}, classFolder, found.students, {});
+    QFile addition(Fixtures + QStringLiteral("/addition.toml"));
+    QVERIFY(addition.open(QIODevice::ReadOnly));
+    const auto sum = grading::readExerciseText(pelmora::fileNameFromBytes("sum\xE9.toml"),
+                                               addition.readAll(), Fixtures);
+    QVERIFY(sum.exercise);
+    const auto checked = grading::checkGradebook({*sum.exercise}, classFolder, found.students, {});
     QVERIFY(checked.book);
     const grading::Gradebook& book = *checked.book;
     QCOMPARE(book.students, (QStringList{QStringLiteral("J\\xF6rg"), QStringLiteral("anna")}));
     QCOMPARE(book.score(0, 0), book.maxTotal());
     QCOMPARE(book.rows[0][1], -1);
+    QCOMPARE(book.stems, QStringList{QStringLiteral("sum\\xE9")});
+    QCOMPARE(book.fileOf(0, 1), classFolder + QStringLiteral("/anna/sum\\xE9.plm"));
     QVERIFY(QString::fromUtf8(grading::gradebookCsvReport(book)).contains(u"\r\nJ\\xF6rg,"));
     // QTemporaryDir removes files by names it can decode.
-    QCOMPARE(::unlink(raw + "/J\xF6rg/addition.plm"), 0);
+    QCOMPARE(::unlink(raw + "/J\xF6rg/sum\xE9.plm"), 0);
     QCOMPARE(::rmdir(raw + "/J\xF6rg"), 0);
 }
 
