@@ -49,6 +49,7 @@ private slots:
     void oneFailingCaseInMany();
     void testsAddUpToScore();
     void gradescopeKeys();
+    void studentSummary();
     void programInFolder_data();
     void programInFolder();
     void scores_data();
@@ -587,6 +588,21 @@ void TestChecker::gradescopeKeys() {
     QCOMPARE(keysOf(none), top);
     QCOMPARE(none[u"output"].toString(), QStringLiteral("why"));
     QCOMPARE(none[u"score"].toDouble(), 0.0);
+}
+
+// What the student reads of their submission is the same in the JSON and
+// the Gradescope reports, its cases counted in words.
+void TestChecker::studentSummary() {
+    const auto ex =
+        exerciseFrom("title = \"t\"\ntask = \"t\"\nsolution_text = \"1 END\"\ncompare = [0]\n");
+    const auto checked = grading::checkClass(ex, {write(QStringLiteral("one.plm"), "1 END\n")}, 1);
+    QVERIFY(checked.results);
+    const QString output =
+        jsonOf(grading::gradescopeReport(*checked.results, 1))[u"output"].toString();
+    QVERIFY2(output.section(u'\n', 0, 0).endsWith(u"/one.plm: pass, passed 1 of 1 case"),
+             qPrintable(output));
+    QCOMPARE(jsonOf(grading::jsonReport(*checked.results))[u"submissions"][0][u"output"].toString(),
+             output);
 }
 
 void TestChecker::programInFolder_data() {
