@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check_options.h"
 
+#include "file_names.h"
+#include "gradebook.h"
 #include "option_number.h"
 #include "usage.h"
-
-#include <QFileInfo>
 
 namespace cli {
 
@@ -96,11 +96,11 @@ void describe(QCommandLineParser& p) {
 QString sameStems(const QStringList& exercises) {
     QStringList stems;
     for (const QString& e : exercises) {
-        const QString stem = QFileInfo(e).completeBaseName();
+        const QString stem = grading::exerciseStem(e);
         if (stems.contains(stem))
             return QStringLiteral("two exercises are named '%1'; a student's file is named "
                                   "after its exercise")
-                .arg(stem);
+                .arg(pelmora::shownFileName(stem));
         stems << stem;
     }
     return {};

@@ -37,7 +37,8 @@ struct ExplicitCase {
 
 // An exercise as the teacher's file describes it, checked and complete.
 struct Exercise {
-    QString file; // the exercise file, as named on the command line
+    QString file; // the exercise file, as the reports name it (pelmora::shownFileName)
+    QString path; // the exercise file as given, its students' files named after it
     QString title;
     QString task;         // what students read
     QString solutionName; // the model solution's file, or the exercise file when inline

@@ -344,6 +344,7 @@ ReadExercise readExerciseText(const QString& path, const QByteArray& bytes, cons
     out.fault.file = pelmora::shownFileName(path);
     Exercise ex;
     ex.file = out.fault.file;
+    ex.path = path;
     if (bytes.size() > MaxExerciseBytes) {
         out.fault.message = exerciseTooLarge();
         return out;

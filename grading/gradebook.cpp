@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gradebook.h"
 
+#include "cases.h"
+#include "file_names.h"
+#include "folder_entries.h"
 #include "same_program.h"
 #include "test_scores.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace grading {
 
@@ -27,23 +30,33 @@ QString studentOf(const QString& path) {
 
 ClassFolder findStudents(const QString& classFolder) {
     ClassFolder found;
-    const QFileInfo info(classFolder);
-    if (!info.isDir()) {
-        found.fault = info.exists() ? QStringLiteral("%1: not a folder").arg(classFolder)
-                                    : QStringLiteral("%1: no such folder").arg(classFolder);
+    const QString shown = pelmora::shownFileName(classFolder);
+    struct stat info {};
+    if (stat(pelmora::fileNameBytes(classFolder).constData(), &info) != 0) {
+        found.fault = QStringLiteral("%1: no such folder").arg(shown);
         return found;
     }
-    const QDir dir(classFolder);
-    for (const QFileInfo& e : dir.entryInfoList(
-             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
-        if (e.isDir() && !e.fileName().startsWith(u'.'))
-            found.students << e.fileName();
+    if (!S_ISDIR(info.st_mode)) {
+        found.fault = QStringLiteral("%1: not a folder").arg(shown);
+        return found;
+    }
+    QList<QByteArray> names;
+    folderEntries(classFolder, names);
+    QStringList entries;
+    for (const QByteArray& name : names)
+        entries << pelmora::fileNameFromBytes(name);
+    entries.sort();
+    for (const QString& name : entries) {
+        const QString path = withSlash(classFolder) + name;
+        if (!name.startsWith(u'.') && lstat(pelmora::fileNameBytes(path).constData(), &info) == 0 &&
+            S_ISDIR(info.st_mode))
+            found.students << name;
         else
-            found.skipped << QStringLiteral("%1%2: not a student's folder")
-                                 .arg(withSlash(classFolder), e.fileName());
+            found.skipped << pelmora::shownFileName(path) +
+                                 QStringLiteral(": not a student's folder");
     }
     if (found.students.isEmpty())
-        found.fault = QStringLiteral("%1: no student folders in this folder").arg(classFolder);
+        found.fault = QStringLiteral("%1: no student folders in this folder").arg(shown);
     return found;
 }
 
@@ -64,8 +77,8 @@ QString Gradebook::fileOf(size_t e, size_t k) const {
     const int64_t i = rows[e][k];
     if (i >= 0)
         return exercises[e].submissions[size_t(i)].file;
-    return withSlash(classFolder) + students[qsizetype(k)] + u'/' + stems[qsizetype(e)] +
-           QStringLiteral(".plm");
+    return pelmora::shownFileName(withSlash(classFolder) + students[qsizetype(k)] + u'/' +
+                                  stems[qsizetype(e)] + QStringLiteral(".plm"));
 }
 
 double Gradebook::score(size_t e, size_t k) const {
@@ -110,22 +123,50 @@ struct Student {
 
 std::vector<Student> studentsShown(const QStringList& folders, const StudentIds* ids) {
     std::vector<Student> students;
-    for (const QString& f : folders)
-        students.push_back({f, ids ? ids->byFolder.value(f, f) : f});
+    for (const QString& f : folders) {
+        const QString name = pelmora::shownFileName(f);
+        students.push_back({f, ids ? ids->byFolder.value(f, name) : name});
+    }
     std::sort(students.begin(), students.end(),
               [](const Student& a, const Student& b) { return a.shown < b.shown; });
     return students;
 }
 
-// One exercise's progress as a part of the whole gradebook's.
+// One exercise's files: those the students handed in, and where each
+// student's is among them (-1 when not handed in).
+struct HandedIn {
+    QStringList files;
+    std::vector<int64_t> row;
+};
+
+HandedIn handedIn(const QString& classFolder, const std::vector<Student>& students,
+                  const QString& stem) {
+    HandedIn out;
+    for (const Student& s : students) {
+        const QString file =
+            withSlash(classFolder) + s.folder + u'/' + stem + QStringLiteral(".plm");
+        struct stat info {};
+        const bool submitted = lstat(pelmora::fileNameBytes(file).constData(), &info) == 0;
+        out.row.push_back(submitted ? out.files.size() : -1);
+        if (submitted)
+            out.files << file;
+    }
+    return out;
+}
+
+// What checking an exercise takes: every case run by the model solution and
+// by each file, as the checker counts them.
+int64_t runsOf(const Exercise& ex, const HandedIn& handed) {
+    return (domainCaseCount(ex) + int64_t(ex.cases.size())) * (1 + handed.files.size());
+}
+
+// One exercise's progress as a part of the whole gradebook's: the runs
+// before it done, of all runs.
 std::function<void(int64_t, int64_t)> overall(const std::function<void(int64_t, int64_t)>& progress,
-                                              qsizetype exercise, qsizetype exercises) {
+                                              int64_t before, int64_t all) {
     if (!progress)
         return {};
-    constexpr int64_t Steps = 1000000;
-    return [=](int64_t done, int64_t total) {
-        progress(exercise * Steps + (total > 0 ? done * Steps / total : 0), exercises * Steps);
-    };
+    return [=](int64_t done, int64_t) { progress(before + done, all); };
 }
 
 } // namespace
@@ -138,30 +179,30 @@ CheckedGradebook checkGradebook(const std::vector<Exercise>& exercises, const QS
     const std::vector<Student> students = studentsShown(studentFolders, settings.ids);
     for (const Student& s : students)
         book.students << s.shown;
+    std::vector<HandedIn> handed;
+    int64_t allRuns = 0;
     for (const Exercise& ex : exercises) {
-        const QString stem = exerciseStem(ex.file);
-        book.stems << stem;
-        QStringList files;
-        std::vector<int64_t> row;
-        for (const Student& s : students) {
-            const QString file =
-                withSlash(classFolder) + s.folder + u'/' + stem + QStringLiteral(".plm");
-            const bool submitted = QFileInfo(file).exists() || QFileInfo(file).isSymLink();
-            row.push_back(submitted ? files.size() : -1);
-            if (submitted)
-                files << file;
-        }
-        CheckedClass checked = checkClass(
-            ex, files, settings.threads,
-            overall(settings.progress, book.stems.size() - 1, qsizetype(exercises.size())),
-            settings.timeout);
+        const QString stem = exerciseStem(ex.path);
+        book.stems << pelmora::shownFileName(stem);
+        handed.push_back(handedIn(classFolder, students, stem));
+        allRuns += runsOf(ex, handed.back());
+    }
+    int64_t before = 0;
+    for (size_t e = 0; e < exercises.size(); ++e) {
+        CheckedClass checked =
+            checkClass(exercises[e], handed[e].files, settings.threads,
+                       overall(settings.progress, before, allRuns), settings.timeout);
         if (!checked.results)
             return {std::nullopt, checked.invalid};
+        before += runsOf(exercises[e], handed[e]);
+        if (settings.progress) // the checker tells only now and then
+            settings.progress(before, allRuns);
         findSamePrograms(*checked.results);
         if (settings.ids)
-            renameSubmissions(*checked.results, {classFolder}, *settings.ids);
+            renameSubmissions(*checked.results, {pelmora::shownFileName(classFolder)},
+                              *settings.ids);
         book.exercises.push_back(std::move(*checked.results));
-        book.rows.push_back(std::move(row));
+        book.rows.push_back(std::move(handed[e].row));
     }
     return {std::move(book), {}};
 }

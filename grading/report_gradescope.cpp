@@ -44,18 +44,11 @@ QByteArray gradescopeReport(const Results& r, double seconds) {
     int number = 0;
     for (const TestEntry& t : testsOf(r, s))
         tests.append(test(t, ++number));
-    QStringList output{QStringLiteral("%1: %2, passed %3 of %4 cases")
-                           .arg(s.file, r.verdict(s))
-                           .arg(s.passed)
-                           .arg(r.cases.size())};
-    if (!s.fault.isEmpty())
-        output << r.faultText(s);
-    output += findingsOf(r, s, true);
     const QJsonObject extra{{QStringLiteral("file"), s.file},
                             {QStringLiteral("verdict"), r.verdict(s)},
                             {QStringLiteral("passed"), qint64(s.passed)},
                             {QStringLiteral("cases"), qint64(r.cases.size())}};
-    return QJsonDocument(results(r.score(s), seconds, output.join(u'\n'), tests, extra))
+    return QJsonDocument(results(r.score(s), seconds, studentSummary(r, s), tests, extra))
         .toJson(QJsonDocument::Indented);
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report_parts.h"
 #include "reports.h"
-#include "wording.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -60,16 +59,9 @@ QJsonObject submission(const Results& r, const SubmissionResult& s) {
     QJsonArray tests;
     for (const TestEntry& t : testsOf(r, s))
         tests.append(test(t));
-    QStringList output{QStringLiteral("%1: %2, passed %3 of %4")
-                           .arg(s.file, r.verdict(s))
-                           .arg(s.passed)
-                           .arg(pelmora::counted(qsizetype(r.cases.size()), u"case", u"cases"))};
-    if (!s.fault.isEmpty())
-        output << r.faultText(s);
-    output += findingsOf(r, s, true);
     return {{QStringLiteral("score"), r.score(s)},
             {QStringLiteral("max_score"), r.maxScore()},
-            {QStringLiteral("output"), output.join(u'\n')},
+            {QStringLiteral("output"), studentSummary(r, s)},
             {QStringLiteral("tests"), tests},
             {QStringLiteral("extra_data"), extra(r, s)}};
 }

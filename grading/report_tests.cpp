@@ -144,6 +144,17 @@ QStringList findingsOf(const Results& r, const SubmissionResult& s, bool forStud
     return notes;
 }
 
+QString studentSummary(const Results& r, const SubmissionResult& s) {
+    QStringList lines{QStringLiteral("%1: %2, passed %3 of %4")
+                          .arg(s.file, r.verdict(s))
+                          .arg(s.passed)
+                          .arg(pelmora::counted(qsizetype(r.cases.size()), u"case", u"cases"))};
+    if (!s.fault.isEmpty())
+        lines << r.faultText(s);
+    lines += findingsOf(r, s, true);
+    return lines.join(u'\n');
+}
+
 QStringList counterexampleLines(const Results& r, const SubmissionResult& s) {
     QStringList lines;
     for (const Counterexample& c : s.counterexamples)

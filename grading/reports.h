@@ -29,6 +29,10 @@ std::vector<TestEntry> testsOf(const Results& r, const SubmissionResult& s);
 // For a student, an input that is hidden from them is left out.
 QStringList findingsOf(const Results& r, const SubmissionResult& s, bool forStudent = false);
 
+// What a student reads of their submission: "FILE: VERDICT, passed X of N
+// cases", the fault if any, then the findings a student may see.
+QString studentSummary(const Results& r, const SubmissionResult& s);
+
 // Whether a student may see the inputs of case i.
 bool inputShown(const Results& r, int64_t caseIndex);
 

@@ -105,7 +105,8 @@ std::optional<StudentPart> studentPart(const QString& path, const QString& class
         const QString rest = path.mid(prefix.size());
         qsizetype end = rest.indexOf(u'/');
         if (end < 0)
-            end = rest.endsWith(QStringLiteral(".plm")) ? rest.size() - 4 : rest.size();
+            end = rest.endsWith(QStringLiteral(".plm"), Qt::CaseInsensitive) ? rest.size() - 4
+                                                                             : rest.size();
         return StudentPart{prefix, rest.left(end), rest.mid(end)};
     }
     return std::nullopt;

@@ -2,11 +2,10 @@
 #include "submission_folder.h"
 
 #include "file_names.h"
+#include "folder_entries.h"
 
 #include <QDir>
 #include <QStringList>
-#include <dirent.h>
-#include <memory>
 #include <sys/stat.h>
 
 namespace grading {
@@ -32,14 +31,9 @@ QString names(const QStringList& all) {
 void collect(const QString& root, const QString& relative, QStringList& programs,
              QStringList& others) {
     const QString path = relative.isEmpty() ? root : root + u'/' + relative;
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(pelmora::fileNameBytes(path).constData()),
-                                                  closedir);
-    if (!dir)
-        return;
-    while (const dirent* e = readdir(dir.get())) {
-        const QByteArray bytes(e->d_name);
-        if (bytes == "." || bytes == "..")
-            continue;
+    QList<QByteArray> entries;
+    folderEntries(path, entries);
+    for (const QByteArray& bytes : entries) {
         const QString name = pelmora::fileNameFromBytes(bytes);
         const QString below = relative.isEmpty() ? name : relative + u'/' + name;
         struct stat info {};

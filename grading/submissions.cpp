@@ -2,11 +2,10 @@
 #include "submissions.h"
 
 #include "file_names.h"
+#include "folder_entries.h"
 
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
-#include <memory>
 #include <sys/stat.h>
 
 namespace grading {
@@ -28,17 +27,13 @@ public:
     explicit Walk(FoundSubmissions& found) : found_(found) {}
 
     void folder(const QString& path) {
-        const std::unique_ptr<DIR, int (*)(DIR*)> dir(
-            opendir(pelmora::fileNameBytes(path).constData()), closedir);
-        if (!dir) {
+        QList<QByteArray> names;
+        if (!folderEntries(path, names)) {
             skip(path, QStringLiteral("cannot be read: ") + systemReason());
             return;
         }
-        while (const dirent* e = readdir(dir.get())) {
-            const QByteArray name(e->d_name);
-            if (name != "." && name != "..")
-                entry(joined(path, pelmora::fileNameFromBytes(name)), name);
-        }
+        for (const QByteArray& name : names)
+            entry(joined(path, pelmora::fileNameFromBytes(name)), name);
     }
 
 private:

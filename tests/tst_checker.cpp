@@ -2,6 +2,7 @@
 #include "checker.h"
 #include "exercise_reader.h"
 #include "file_names.h"
+#include "grading_fixtures.h"
 #include "program_file.h"
 #include "program_source.h"
 #include "reports.h"
@@ -23,7 +24,7 @@
 #include <unistd.h>
 
 // Checking a class: what the checker finds, and that threads change nothing.
-class TestChecker : public QObject {
+class TestChecker : public QObject, private TempFiles {
     Q_OBJECT
 
 private slots:
@@ -48,6 +49,7 @@ private slots:
     void oneFailingCaseInMany();
     void testsAddUpToScore();
     void gradescopeKeys();
+    void studentSummary();
     void programInFolder_data();
     void programInFolder();
     void scores_data();
@@ -56,15 +58,9 @@ private slots:
     void replayReproducesVerdict_data();
     void replayReproducesVerdict();
     void timeout();
-
-private:
-    QString write(const QString& name, const QByteArray& text);
-    QTemporaryDir dir_;
 };
 
 namespace {
-
-const QString Fixtures = QStringLiteral(PELMORA_SOURCE_DIR "/tests/check");
 
 grading::Exercise exerciseFrom(const QByteArray& text) {
     const auto r = grading::readExerciseText(QStringLiteral("ex.toml"), text, QStringLiteral("."));
@@ -115,13 +111,6 @@ QStringList keysOf(const QJsonObject& o) {
 }
 
 } // namespace
-
-QString TestChecker::write(const QString& name, const QByteArray& text) {
-    QFile f(dir_.filePath(name));
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
-        qFatal("cannot write %s", qPrintable(f.fileName()));
-    return f.fileName();
-}
 
 // The class on the exercise as it is (17 cases, one chunk) and with
 // registers 2 and 3 inputs too (4097 cases), so that a submission's chunks
@@ -549,8 +538,7 @@ void TestChecker::oneFailingCaseInMany() {
 // In the JSON and Gradescope reports, whatever the verdict.
 void TestChecker::testsAddUpToScore() {
     for (double points : {4.0, 1.0, 0.07, 333.33}) {
-        grading::Exercise ex =
-            *grading::readExercise(Fixtures + QStringLiteral("/addition.toml")).exercise;
+        grading::Exercise ex = exerciseAt(Fixtures + QStringLiteral("/addition.toml"));
         ex.points = points;
         const QStringList files =
             grading::findSubmissions({Fixtures + QStringLiteral("/class")}).files;
@@ -584,9 +572,9 @@ void TestChecker::testsAddUpToScore() {
 // Exactly the keys of Gradescope's results.json, and no max_score at the top,
 // which it does not define.
 void TestChecker::gradescopeKeys() {
-    const auto ex = grading::readExercise(Fixtures + QStringLiteral("/addition.toml"));
     const auto checked =
-        grading::checkClass(*ex.exercise, {Fixtures + QStringLiteral("/class/wrong_once.plm")}, 1);
+        grading::checkClass(exerciseAt(Fixtures + QStringLiteral("/addition.toml")),
+                            {Fixtures + QStringLiteral("/class/wrong_once.plm")}, 1);
     QVERIFY(checked.results);
     const QStringList top{"execution_time", "extra_data",        "output", "output_format",
                           "score",          "stdout_visibility", "tests",  "visibility"};
@@ -600,6 +588,21 @@ void TestChecker::gradescopeKeys() {
     QCOMPARE(keysOf(none), top);
     QCOMPARE(none[u"output"].toString(), QStringLiteral("why"));
     QCOMPARE(none[u"score"].toDouble(), 0.0);
+}
+
+// What the student reads of their submission is the same in the JSON and
+// the Gradescope reports, its cases counted in words.
+void TestChecker::studentSummary() {
+    const auto ex =
+        exerciseFrom("title = \"t\"\ntask = \"t\"\nsolution_text = \"1 END\"\ncompare = [0]\n");
+    const auto checked = grading::checkClass(ex, {write(QStringLiteral("one.plm"), "1 END\n")}, 1);
+    QVERIFY(checked.results);
+    const QString output =
+        jsonOf(grading::gradescopeReport(*checked.results, 1))[u"output"].toString();
+    QVERIFY2(output.section(u'\n', 0, 0).endsWith(u"/one.plm: pass, passed 1 of 1 case"),
+             qPrintable(output));
+    QCOMPARE(jsonOf(grading::jsonReport(*checked.results))[u"submissions"][0][u"output"].toString(),
+             output);
 }
 
 void TestChecker::programInFolder_data() {

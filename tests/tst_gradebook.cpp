@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exercise_reader.h"
+#include "file_names.h"
 #include "gradebook.h"
+#include "grading_fixtures.h"
 #include "same_program.h"
 #include "student_ids.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // A course: many exercises over a class of student folders, names kept
 // out of shared reports, and programs handed in twice.
-class TestGradebook : public QObject {
+class TestGradebook : public QObject, private TempFiles {
     Q_OBJECT
 
 private slots:
@@ -20,32 +24,10 @@ private slots:
     void renamedPaths_data();
     void renamedPaths();
     void course();
+    void progressCountsRuns();
     void classFolder();
-
-private:
-    QString write(const QString& name, const QByteArray& text);
-    QTemporaryDir dir_;
+    void folderNamesNotUtf8();
 };
-
-namespace {
-
-const QString Fixtures = QStringLiteral(PELMORA_SOURCE_DIR "/tests/check");
-
-grading::Exercise exerciseAt(const QString& file) {
-    const auto r = grading::readExercise(file);
-    if (!r.exercise)
-        qFatal("%s", qPrintable(r.fault.text()));
-    return *r.exercise;
-}
-
-} // namespace
-
-QString TestGradebook::write(const QString& name, const QByteArray& text) {
-    QFile f(dir_.filePath(name));
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
-        qFatal("cannot write %s", qPrintable(f.fileName()));
-    return f.fileName();
-}
 
 void TestGradebook::sameProgramForm_data() {
     QTest::addColumn<QString>("a");
@@ -122,6 +104,9 @@ void TestGradebook::renamedPaths_data() {
         << "class/" << QStringLiteral("class/s1/sub/add.plm");
     QTest::newRow("a student's file") << "./class/anna.plm"
                                       << "./class" << QStringLiteral("./class/s1.plm");
+    QTest::newRow("a student's file, its extension in capitals")
+        << "class/anna.PLM"
+        << "class" << QStringLiteral("class/s1.PLM");
     QTest::newRow("another folder") << "other/anna/add.plm"
                                     << "class" << QStringLiteral("other/anna/add.plm");
     QTest::newRow("a name without an id") << "class/annabel/add.plm"
@@ -174,6 +159,33 @@ void TestGradebook::course() {
             QVERIFY2(!report.contains(name), name);
 }
 
+// The progress counts each exercise's runs, the model solution's and every
+// file's, of the course's all, and ends with them all done.
+void TestGradebook::progressCountsRuns() {
+    const std::vector<grading::Exercise> exercises{
+        exerciseAt(Fixtures + QStringLiteral("/addition.toml")),
+        exerciseAt(Fixtures + QStringLiteral("/double.toml"))};
+    const QString classFolder = Fixtures + QStringLiteral("/course");
+    QList<QPair<int64_t, int64_t>> seen;
+    grading::GradebookSettings settings;
+    settings.threads = 2;
+    settings.progress = [&seen](int64_t done, int64_t total) { seen.append({done, total}); };
+    const auto checked = grading::checkGradebook(
+        exercises, classFolder, grading::findStudents(classFolder).students, settings);
+    QVERIFY(checked.book);
+    int64_t runs = 0;
+    for (const grading::Results& r : checked.book->exercises)
+        runs += r.cases.size() * int64_t(1 + r.submissions.size());
+    QVERIFY(!seen.isEmpty());
+    int64_t last = 0;
+    for (const auto& [done, total] : seen) {
+        QCOMPARE(total, runs);
+        QVERIFY(done >= last && done <= total);
+        last = done;
+    }
+    QCOMPARE(last, runs);
+}
+
 void TestGradebook::classFolder() {
     QDir(dir_.path()).mkpath(QStringLiteral("class/ben"));
     QDir(dir_.path()).mkpath(QStringLiteral("class/anna"));
@@ -189,6 +201,46 @@ void TestGradebook::classFolder() {
     QDir(dir_.path()).mkpath(QStringLiteral("empty"));
     QVERIFY(grading::findStudents(dir_.filePath(QStringLiteral("empty")))
                 .fault.endsWith(QStringLiteral("no student folders in this folder")));
+}
+
+// A student's folder and an exercise named in Latin-1 by an old zip tool are
+// graded like any other, and every name reads the same in the messages and
+// the reports.
+void TestGradebook::folderNamesNotUtf8() {
+    QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("zip/anna")));
+    write(QStringLiteral("zip/notes\x1B.txt"), "");
+    const QByteArray raw = QFile::encodeName(dir_.filePath(QStringLiteral("zip")));
+    QCOMPARE(::mkdir(raw + "/J\xF6rg", 0700), 0);
+    QFile right(Fixtures + QStringLiteral("/class/right.plm"));
+    QVERIFY(right.open(QIODevice::ReadOnly));
+    FILE* file = std::fopen(raw + "/J\xF6rg/sum\xE9.plm", "w");
+    QVERIFY(file);
+    std::fputs(right.readAll().constData(), file);
+    std::fclose(file);
+
+    const QString classFolder = pelmora::fileNameFromBytes(raw);
+    const grading::ClassFolder found = grading::findStudents(classFolder);
+    QCOMPARE(found.students,
+             (QStringList{pelmora::fileNameFromBytes("J\xF6rg"), QStringLiteral("anna")}));
+    QCOMPARE(found.skipped,
+             QStringList{classFolder + QStringLiteral("/notes\\x1B.txt: not a student's folder")});
+    QFile addition(Fixtures + QStringLiteral("/addition.toml"));
+    QVERIFY(addition.open(QIODevice::ReadOnly));
+    const auto sum = grading::readExerciseText(pelmora::fileNameFromBytes("sum\xE9.toml"),
+                                               addition.readAll(), Fixtures);
+    QVERIFY(sum.exercise);
+    const auto checked = grading::checkGradebook({*sum.exercise}, classFolder, found.students, {});
+    QVERIFY(checked.book);
+    const grading::Gradebook& book = *checked.book;
+    QCOMPARE(book.students, (QStringList{QStringLiteral("J\\xF6rg"), QStringLiteral("anna")}));
+    QCOMPARE(book.score(0, 0), book.maxTotal());
+    QCOMPARE(book.rows[0][1], -1);
+    QCOMPARE(book.stems, QStringList{QStringLiteral("sum\\xE9")});
+    QCOMPARE(book.fileOf(0, 1), classFolder + QStringLiteral("/anna/sum\\xE9.plm"));
+    QVERIFY(QString::fromUtf8(grading::gradebookCsvReport(book)).contains(u"\r\nJ\\xF6rg,"));
+    // QTemporaryDir removes files by names it can decode.
+    QCOMPARE(::unlink(raw + "/J\xF6rg/sum\xE9.plm"), 0);
+    QCOMPARE(::rmdir(raw + "/J\xF6rg"), 0);
 }
 
 QTEST_GUILESS_MAIN(TestGradebook)
