@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checker.h"
 
+#include "file_format.h"
 #include "file_names.h"
 #include "loading.h"
 #include "parallel.h"
@@ -45,7 +46,7 @@ Loaded loadFile(const QString& name) {
     const auto bytes = readRegularFile(name, reason);
     if (!bytes)
         return {{}, std::nullopt, QStringLiteral("cannot read: ") + reason, 0};
-    return loadProgram(programFileText(*bytes));
+    return loadProgram(pelmora::programText(*bytes));
 }
 
 pelmora::RunResult runCase(const Loaded& program, const Case& c, int64_t maxSteps) {

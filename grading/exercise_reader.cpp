@@ -2,6 +2,7 @@
 #include "exercise_reader.h"
 
 #include "exercise_bounds.h"
+#include "file_format.h"
 #include "file_names.h"
 #include "program_file.h"
 #include "program_source.h"
@@ -180,7 +181,7 @@ private:
         if (!bytes)
             fail(file->source(), QStringLiteral("cannot read the solution %1: %2")
                                      .arg(pelmora::shownFileName(ex_.solutionName), reason));
-        ex_.solutionText = programFileText(*bytes);
+        ex_.solutionText = pelmora::programText(*bytes);
     }
 
     void readValues(const toml::table& t) {

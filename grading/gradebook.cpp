@@ -48,7 +48,8 @@ ClassFolder findStudents(const QString& classFolder) {
     entries.sort();
     for (const QString& name : entries) {
         const QString path = withSlash(classFolder) + name;
-        if (!name.startsWith(u'.') && lstat(pelmora::fileNameBytes(path).constData(), &info) == 0 &&
+        // A link to a student's folder is that student's folder.
+        if (!name.startsWith(u'.') && stat(pelmora::fileNameBytes(path).constData(), &info) == 0 &&
             S_ISDIR(info.st_mode))
             found.students << name;
         else

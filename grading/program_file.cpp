@@ -9,10 +9,6 @@
 
 namespace grading {
 
-QString programFileText(const QByteArray& bytes) {
-    return pelmora::programText(bytes);
-}
-
 std::optional<QByteArray> readRegularFile(const QString& path, QString& reason) {
     QFile f;
     QByteArray bytes;

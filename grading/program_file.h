@@ -7,10 +7,6 @@
 
 namespace grading {
 
-// A program file's text as the window's program pane holds it after File >
-// Open, which is what Run loads (pelmora::programText).
-QString programFileText(const QByteArray& bytes);
-
 // The bytes of a regular file no larger than a program may be, or nothing
 // and why not: a folder, a device or pipe (which might never end), a file
 // too large, or the system's reason.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "same_program.h"
 
+#include "file_format.h"
 #include "parser.h"
 #include "program_file.h"
 
@@ -72,7 +73,7 @@ void findSamePrograms(Results& r) {
     for (size_t i = 0; i < forms.size(); ++i) {
         QString reason;
         if (const auto bytes = readRegularFile(r.submissions[i].file, reason)) {
-            forms[i] = sameProgramForm(programFileText(*bytes));
+            forms[i] = sameProgramForm(pelmora::programText(*bytes));
             byForm[*forms[i]] << r.submissions[i].file;
         }
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "student_ids.h"
 
+#include "file_format.h"
 #include "program_file.h"
 
 #include <QDir>
@@ -75,7 +76,7 @@ StudentIds readStudentIds(const QString& path) {
         ids.unreadable = true;
         return ids;
     }
-    const QStringList lines = programFileText(*bytes).split(u'\n');
+    const QStringList lines = pelmora::programText(*bytes).split(u'\n');
     if (csvFields(lines.front().trimmed()) !=
         QStringList{QStringLiteral("folder"), QStringLiteral("id")}) {
         ids.fault = lineFault(path, 1, QStringLiteral("the first line must be 'folder,id'"));

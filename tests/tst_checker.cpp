@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checker.h"
 #include "exercise_reader.h"
+#include "file_format.h"
 #include "file_names.h"
 #include "grading_fixtures.h"
 #include "program_file.h"
@@ -434,7 +435,7 @@ void TestChecker::programFileText_data() {
 void TestChecker::programFileText() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(grading::programFileText(bytes), text);
+    QCOMPARE(pelmora::programText(bytes), text);
 }
 
 void TestChecker::scoreSheet_data() {
