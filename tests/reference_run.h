@@ -49,27 +49,28 @@ inline pelmora::RunResult runKeepingEveryState(const pelmora::State& program,
         if (ins.OpCode == opcode::INC && m.pelmora.Register[ins.Register] == pelmora::RegisterMax)
             saturated[m.interpreter.pc] = true;
         interpreter::Step_Program(m, d);
-        r.saturatedIncLines = linesOf(saturated);
         if (!m.interpreter.running) {
             r.end = pelmora::RunEnd::Halted;
             r.registers = m.pelmora.Register;
-            return r;
+            break;
         }
-        if (const auto at = seen.find(key(m)); at != seen.end()) {
+        if (const auto [at, fresh] = seen.try_emplace(key(m), r.steps); !fresh) {
             r.end = pelmora::RunEnd::Endless;
             r.cycleLength = r.steps - at->second;
             r.steps = at->second;
             r.registers = registers[size_t(r.steps)];
             const int64_t kept = std::min<int64_t>(r.cycleLength, pelmora::CycleLinesKept);
             r.cycleLines.assign(lines.begin() + r.steps, lines.begin() + r.steps + kept);
-            return r;
+            break;
         }
-        seen.emplace(key(m), r.steps);
         registers.push_back(m.pelmora.Register);
         lines.push_back(m.interpreter.pc);
     }
-    r.steps = maxSteps;
-    r.registers = m.pelmora.Register;
+    if (r.end == pelmora::RunEnd::StepLimit) {
+        r.steps = maxSteps;
+        r.registers = m.pelmora.Register;
+    }
+    r.saturatedIncLines = linesOf(saturated);
     return r;
 }
 

@@ -24,15 +24,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Nothing of the user's own desktop or settings takes part.
-mkdir -p "$WORK/home" "$WORK/config" "$WORK/data" "$WORK/cache" "$WORK/runtime" "$WORK/files"
-chmod 700 "$WORK/runtime"
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
-export XDG_CACHE_HOME="$WORK/cache" XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=xcb
-unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
-# English, the texts as written, unless a start asks for another language.
-export LANG=C.UTF-8
-unset LANGUAGE LC_ALL LC_MESSAGES
+. "$(dirname "$0")/private_desktop.sh"
+private_home "$WORK"
+mkdir "$WORK/files"
 
 fail() {
     echo "smoke test: $*"

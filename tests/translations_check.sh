@@ -20,10 +20,12 @@ shift
 status=0
 for ts in $TS; do
     copy="$WORK/$(basename "$ts")"
+    # -no-obsolete drops the entries of texts that are gone: the comparison
+    # below finds them.
     "$LUPDATE" -silent -no-obsolete -locations none "$@" -ts "$copy"
-    if grep -q 'type="unfinished"\|type="vanished"\|type="obsolete"' "$copy"; then
+    if grep -q 'type="unfinished"' "$copy"; then
         echo "$(basename "$ts"): unfinished entries:"
-        grep -B2 'type="unfinished"\|type="vanished"\|type="obsolete"' "$copy" | grep '<source>'
+        grep -B2 'type="unfinished"' "$copy" | grep '<source>'
         status=1
     elif ! cmp -s "$ts" "$copy"; then
         echo "$(basename "$ts") is not up to date with the sources (build update_translations):"

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,7 +21,7 @@ private slots:
 namespace {
 
 // Reads what the terminal received until `until` holds, or it closes.
-QByteArray readUntil(int terminal, QByteArray& seen, const QByteArray& until) {
+void readUntil(int terminal, QByteArray& seen, const QByteArray& until) {
     char buffer[4096];
     while (!seen.contains(until)) {
         pollfd p{terminal, POLLIN, 0};
@@ -33,7 +32,6 @@ QByteArray readUntil(int terminal, QByteArray& seen, const QByteArray& until) {
             break;
         seen.append(buffer, n);
     }
-    return seen;
 }
 
 } // namespace

@@ -66,21 +66,20 @@ void redirect(Destination d, const QByteArray& file) {
     }
 }
 
-// Runs program with arguments from the source folder, its standard output
-// sent to d, SIGPIPE set to sigpipe; its standard error and how it ended.
-Ran run(const char* program, const QStringList& arguments, Destination d, const QString& file,
+// Runs program with arguments, passed byte for byte, from the source folder,
+// its standard output sent to d, SIGPIPE set to sigpipe; its standard error
+// and how it ended.
+Ran run(const char* program, QByteArrayList arguments, Destination d, const QString& file,
         void (*sigpipe)(int) = SIG_IGN) {
     int err[2];
     int out[2];
     if (pipe(err) != 0 || pipe(out) != 0)
         qFatal("no pipe");
     close(out[0]); // no reader: writing into out fails
-    std::vector<QByteArray> bytes{program};
-    for (const QString& a : arguments)
-        bytes.push_back(a.toUtf8());
+    arguments.prepend(program);
     std::vector<char*> argv;
-    for (QByteArray& b : bytes)
-        argv.push_back(b.data());
+    for (QByteArray& a : arguments)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     const QByteArray target = QFile::encodeName(file);
     const pid_t pid = fork();
@@ -134,14 +133,11 @@ void TestCliPrograms::cleanupTestCase() {
 
 void TestCliPrograms::lostOutput_data() {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArrayList>("arguments");
     QTest::addColumn<Destination>("destination");
-    const QStringList run{QStringLiteral("--registers"), QStringLiteral("2,3"),
-                          QStringLiteral("examples/addition.plm")};
-    const QStringList check{QStringLiteral("exercises/addition.toml"),
-                            QStringLiteral("examples/addition.plm")};
-    const QStringList json =
-        QStringList{QStringLiteral("--format"), QStringLiteral("json")} + check;
+    const QByteArrayList run{"--registers", "2,3", "examples/addition.plm"};
+    const QByteArrayList check{"exercises/addition.toml", "examples/addition.plm"};
+    const QByteArrayList json = QByteArrayList{"--format", "json"} + check;
     const std::pair<const char*, Destination> destinations[] = {
         {"/dev/full", Destination::DevFull},
         {"closed", Destination::Closed},
@@ -151,7 +147,7 @@ void TestCliPrograms::lostOutput_data() {
     for (const auto& [name, d] : destinations) {
         QTest::addRow("run, %s", name) << QStringLiteral(PELMORA_RUNNER) << run << d;
         QTest::addRow("run --help, %s", name)
-            << QStringLiteral(PELMORA_RUNNER) << QStringList{QStringLiteral("--help")} << d;
+            << QStringLiteral(PELMORA_RUNNER) << QByteArrayList{"--help"} << d;
         QTest::addRow("check, %s", name) << QStringLiteral(PELMORA_CHECKER) << check << d;
         QTest::addRow("check json, %s", name) << QStringLiteral(PELMORA_CHECKER) << json << d;
     }
@@ -159,7 +155,7 @@ void TestCliPrograms::lostOutput_data() {
 
 void TestCliPrograms::lostOutput() {
     QFETCH(QString, program);
-    QFETCH(QStringList, arguments);
+    QFETCH(QByteArrayList, arguments);
     QFETCH(Destination, destination);
     QString file = dir_.filePath(QStringLiteral("out"));
     if (destination == Destination::FullFileSystem) {
@@ -178,8 +174,8 @@ void TestCliPrograms::lostOutput() {
 // With SIGPIPE at its default, the signal ends the program, as the shell
 // expects of every program in a pipeline.
 void TestCliPrograms::closedPipeWithSigpipe() {
-    const Ran ran = run(PELMORA_RUNNER, {QStringLiteral("examples/addition.plm")},
-                        Destination::ClosedPipe, {}, SIG_DFL);
+    const Ran ran =
+        run(PELMORA_RUNNER, {"examples/addition.plm"}, Destination::ClosedPipe, {}, SIG_DFL);
     QCOMPARE(ran.signal, SIGPIPE);
 }
 
@@ -198,31 +194,12 @@ void TestCliPrograms::namesThatAreNotUtf8() {
     std::fclose(f);
     QVERIFY(QFile(QFile::decodeName(folder + "/notes.txt")).open(QIODevice::WriteOnly));
 
-    const auto spawn = [](std::vector<QByteArray> arguments) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            std::vector<char*> argv;
-            for (QByteArray& a : arguments)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
-    QCOMPARE(spawn({PELMORA_RUNNER, latin1}), 0);
-    QCOMPARE(spawn({PELMORA_RUNNER, folder + "/Jos\xE9x.plm"}), 66);
+    const QString out = dir_.filePath(QStringLiteral("out"));
+    QCOMPARE(run(PELMORA_RUNNER, {latin1}, Destination::File, out).exitCode, 0);
+    QCOMPARE(run(PELMORA_RUNNER, {folder + "/Jos\xE9x.plm"}, Destination::File, out).exitCode, 66);
     const QString report = dir_.filePath(QStringLiteral("report.csv"));
-    const Ran check =
-        run(PELMORA_CHECKER,
-            {QStringLiteral("--format"), QStringLiteral("csv"),
-             Source + QStringLiteral("/exercises/addition.toml"), QFile::decodeName(folder)},
-            Destination::File, report);
+    const Ran check = run(PELMORA_CHECKER, {"--format", "csv", "exercises/addition.toml", folder},
+                          Destination::File, report);
     QCOMPARE(check.exitCode, 0);
     QVERIFY2(check.err.endsWith("/class/notes.txt: not checked: not a .plm file\n"),
              check.err.constData());

@@ -50,6 +50,9 @@ private:
 
 namespace {
 
+// The languages the window is translated into.
+constexpr const char* Languages[] = {"de", "fr", "es"};
+
 // Texts that a language writes as English does; every other one must differ.
 const std::map<QString, QStringList> SameAsEnglish = {
     {QStringLiteral("de"), {"Pelmora", "OK", "&OK", "Version 1.4"}},
@@ -149,7 +152,7 @@ void checkFits(const QWidget& root) {
 
 void TestTranslations::addLanguages() {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"de", "fr", "es"})
+    for (const char* language : Languages)
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
@@ -182,7 +185,7 @@ void TestTranslations::windowTexts() {
 void TestTranslations::dialogs_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("dialog");
-    for (const char* language : {"de", "fr", "es"})
+    for (const char* language : Languages)
         for (const char* dialog : {"frmSpeed", "frmGoToLine", "frmSaveChanges", "frmAbout"})
             QTest::addRow("%s %s", language, dialog)
                 << QString::fromLatin1(language) << QString::fromLatin1(dialog);
