@@ -81,9 +81,11 @@ stop_started() {
 }
 
 # Starts a virtual X server on a display it finds free itself, so that tests
-# running alongside never race for one, and points DISPLAY at it.
+# running alongside never race for one, and points DISPLAY at it; it stays
+# up when its last client leaves rather than resetting.
 start_x_server() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$WORK/display" \
+        2>"$WORK/xvfb.log" &
     started $!
     for _ in $(seq 1 100); do
         [ -s "$WORK/display" ] && break
