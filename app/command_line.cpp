@@ -7,12 +7,19 @@
 
 namespace {
 
+QCommandLineOption ClassicOption() {
+    return QCommandLineOption(
+        QStringLiteral("classic"),
+        QStringLiteral("Start without the Debug menu and its tools, as for an exam."));
+}
+
 void describe(QCommandLineParser& parser) {
     pelmora::usage::describe(
         parser, QStringLiteral("Pelmora, a teaching simulator of a register machine."));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A program file (.plm) to open."),
                                  QStringLiteral("[FILE]"));
+    parser.addOption(ClassicOption());
 }
 
 // The toolkit's own options, which it takes from the command line itself
@@ -61,6 +68,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
     const bool parsed = parser.parse(own);
     line.help = parser.isSet(pelmora::usage::helpOption());
     line.version = parser.isSet(pelmora::usage::versionOption());
+    line.classic = parser.isSet(ClassicOption());
     const QStringList files = parser.positionalArguments();
     if (!parsed) {
         line.error = pelmora::usage::problem(parser, own);

@@ -9,8 +9,9 @@
 struct CommandLine {
     bool help = false;
     bool version = false;
-    QString file;  // empty: an Untitled window
-    QString error; // set when the arguments cannot be used
+    bool classic = false; // --classic: the window without the debugging tools
+    QString file;         // empty: an Untitled window
+    QString error;        // set when the arguments cannot be used
 };
 
 // Reads the arguments, the program's own name first, before the toolkit

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app.h"
+#include "classic_mode.h"
 #include "command_line.h"
 #include "document_files.h"
 #include "exit_codes.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     panel::frmMain window(
         std::make_unique<panel::SoundLoader>(resources, panel::soundLibraryFiles()), app.menu(),
         resources);
+    window.setClassic(classic_mode::enabled(line.classic));
     app.Event_Open();
     window.Event_Open();
     window.show();

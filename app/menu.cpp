@@ -12,6 +12,7 @@ Menu::Menu(QWidget* parent) : QMenuBar(parent) {
     Untitled1();
     Untitled2();
     Untitled3();
+    Untitled5();
     Untitled4();
     new MenuMnemonics(*this);
 }
@@ -67,6 +68,12 @@ void Menu::Untitled3() {
     QMenu* options = addNamedMenu(QStringLiteral("mnuOptions"), tr("&Options"));
     addItem(options, QStringLiteral("mnuOptionsSound"), tr("&Sound Effects"))->setCheckable(true);
     addItem(options, QStringLiteral("mnuOptionsSpeed"), tr("Set S&peed..."));
+}
+
+// The debugging tools, between Options and Help; classic mode hides the
+// whole menu (frmMain::setClassic).
+void Menu::Untitled5() {
+    addNamedMenu(QStringLiteral("mnuDebug"), tr("&Debug"));
 }
 
 void Menu::Untitled4() {

@@ -21,6 +21,7 @@ private:
     void Untitled2();
     void Untitled3();
     void Untitled4();
+    void Untitled5();
 
     QMenu* addNamedMenu(const QString& name, const QString& caption);
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption,

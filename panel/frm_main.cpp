@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -115,6 +116,15 @@ void frmMain::bindMenuHandlers() {
     txtProg_->installEventFilter(this);
     txtProg_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(txtProg_, &QWidget::customContextMenuRequested, this, &frmMain::txtProg_ContextMenu);
+}
+
+void frmMain::setClassic(bool on) {
+    classic_ = on;
+    if (QMenu* debug = menuBar()->findChild<QMenu*>(QStringLiteral("mnuDebug"))) {
+        debug->menuAction()->setVisible(!on);
+        for (QAction* item : debug->actions())
+            item->setVisible(!on);
+    }
 }
 
 QAction* frmMain::menuItem(const QString& name) const {

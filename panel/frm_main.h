@@ -42,6 +42,12 @@ public:
     // The start state, run once after the window is built.
     void Event_Open();
 
+    // Classic mode: the window exactly as it is without the debugging tools.
+    // The Debug menu and its items are hidden (a hidden item's shortcut does
+    // nothing), and the tools' keys, clicks and marks are off.
+    void setClassic(bool on);
+    bool classic() const { return classic_; }
+
     // Controls, by name (and index for control arrays).
     QPlainTextEdit* txtProg() const { return txtProg_; }
     QLabel* lblVersion() const { return lblVersion_; }
@@ -251,6 +257,7 @@ private:
     bool btnScrollUpDown_ = false;
     bool btnScrollDownDown_ = false;
     bool centred_ = false;
+    bool classic_ = false;
     PanelAccessibility* accessibility_ = nullptr;
     // Steps executed since the machine last stood at line 1 by a Reset, a
     // halt or the start; a screen reader's user hears it at the halt.

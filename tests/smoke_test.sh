@@ -52,6 +52,7 @@ title_is() {
 
 # Opens menu number $1 of the menu bar (0 is File) from the keyboard and
 # chooses its item number $2 (1 is the first; separators do not count).
+# The menus are File, Edit, Options, Debug and Help.
 choose() {
     xdotool key alt
     sleep 0.3
@@ -110,7 +111,7 @@ focus "$MAIN"
 xdotool type --delay 30 "5 END"
 
 dialog_titled 2 2 "Set Sepped" Escape
-dialog_titled 3 2 "About Pelmora" Return
+dialog_titled 4 2 "About Pelmora" Return
 
 focus "$MAIN"
 xdotool key ctrl+s

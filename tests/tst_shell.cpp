@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app.h"
+#include "classic_mode.h"
 #include "command_line.h"
 #include "frm_about.h"
 #include "frm_main.h"
@@ -8,12 +9,16 @@
 #include "panel_fixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyle>
+#include <QTemporaryDir>
 
 // The application shell: the menu bar, the dispatch of its items, the About
 // box and the help notice.
@@ -40,6 +45,9 @@ private slots:
     void commandLine_data();
     void commandLine();
     void commandLineTexts();
+    void classicMode();
+    void classicModeSetForTheMachine_data();
+    void classicModeSetForTheMachine();
 
 private:
     App& app() { return *static_cast<App*>(QCoreApplication::instance()); }
@@ -65,8 +73,8 @@ void TestShell::menus() {
         names << top->menu()->objectName();
         captions << top->text();
     }
-    QCOMPARE(names, (QStringList{"mnuFile", "mnuEdit", "mnuOptions", "mnuHelp"}));
-    QCOMPARE(captions, (QStringList{"&File", "&Edit", "&Options", "&Help"}));
+    QCOMPARE(names, (QStringList{"mnuFile", "mnuEdit", "mnuOptions", "mnuDebug", "mnuHelp"}));
+    QCOMPARE(captions, (QStringList{"&File", "&Edit", "&Options", "&Debug", "&Help"}));
     QVERIFY(item("mnuOptionsSound")->isChecked());
     QCOMPARE(item("mnuFileQuit")->menuRole(), QAction::QuitRole);
     // The window is the panel with the menu bar above it, fixed in size.
@@ -158,7 +166,7 @@ void TestShell::accessKeys() {
         return seen;
     };
     const QStringList bar = keys(app().menu()->actions());
-    QCOMPARE(bar, (QStringList{"Alt+F", "Alt+E", "Alt+O", "Alt+H"}));
+    QCOMPARE(bar, (QStringList{"Alt+F", "Alt+E", "Alt+O", "Alt+D", "Alt+H"}));
     for (const QAction* top : app().menu()->actions()) {
         const QStringList items = keys(top->menu()->actions());
         QVERIFY2(!items.contains(QString()), qPrintable(items.join(',')));
@@ -300,6 +308,8 @@ void TestShell::commandLine_data() {
     QTest::newRow("the toolkit's options")
         << QStringList{"-platform", "offscreen", "--style=fusion", "-reverse", "a.plm"} << "a.plm"
         << false << false << "";
+    QTest::newRow("classic") << QStringList{"--classic", "a.plm"} << "a.plm" << false << false
+                             << "";
     QTest::newRow("a toolkit option's value is no file")
         << QStringList{"--qwindowtitle", "b.plm", "a.plm"} << "a.plm" << false << false << "";
 }
@@ -311,6 +321,7 @@ void TestShell::commandLine() {
     QTEST(line.help, "help");
     QTEST(line.version, "version");
     QTEST(line.error, "error");
+    QCOMPARE(line.classic, arguments.contains("--classic"));
 }
 
 void TestShell::commandLineTexts() {
@@ -318,6 +329,51 @@ void TestShell::commandLineTexts() {
     QVERIFY(commandLineHelp().startsWith("Usage: pelmora [options] [FILE]\n"));
     QVERIFY(commandLineHelp().contains("-v, --version"));
     QVERIFY(!commandLineHelp().contains("--help-all"));
+}
+
+// Classic mode leaves the bar of the File, Edit, Options and Help menus,
+// drawn as a bar that never had the Debug menu.
+void TestShell::classicMode() {
+    QMenuBar* bar = app().menu();
+    QMenu* debug = bar->findChild<QMenu*>("mnuDebug");
+    window->setClassic(true);
+    QVERIFY(window->classic());
+    QVERIFY(!debug->menuAction()->isVisible());
+    for (const QAction* action : debug->actions())
+        QVERIFY(!action->isVisible());
+    const QImage classic = bar->grab().toImage();
+    bar->removeAction(debug->menuAction());
+    const QImage without = bar->grab().toImage();
+    bar->insertAction(bar->findChild<QMenu*>("mnuHelp")->menuAction(), debug->menuAction());
+    window->setClassic(false);
+    QVERIFY(debug->menuAction()->isVisible());
+    QCOMPARE(classic, without);
+    QVERIFY(bar->grab().toImage() != classic);
+}
+
+void TestShell::classicModeSetForTheMachine_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("no file") << QByteArray() << false << false;
+    QTest::newRow("set") << QByteArray("[General]\nclassic=true\n") << false << true;
+    QTest::newRow("set off") << QByteArray("[General]\nclassic=false\n") << false << false;
+    QTest::newRow("asked") << QByteArray("[General]\nclassic=false\n") << true << true;
+    QTest::newRow("another key") << QByteArray("[General]\nclassical=true\n") << false << false;
+}
+
+void TestShell::classicModeSetForTheMachine() {
+    QFETCH(QByteArray, settings);
+    QTemporaryDir system;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, system.path());
+    if (!settings.isEmpty()) {
+        QVERIFY(QDir(system.path()).mkpath("pelmora"));
+        QFile file(system.filePath("pelmora/pelmora.conf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+    }
+    QFETCH(bool, asked);
+    QTEST(classic_mode::enabled(asked), "classic");
 }
 
 PELMORA_GUI_TEST_MAIN(TestShell)

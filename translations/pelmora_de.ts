@@ -203,6 +203,10 @@
         <source>&amp;About...</source>
         <translation>Ü&amp;ber Pelmora...</translation>
     </message>
+    <message>
+        <source>&amp;Debug</source>
+        <translation>Fehler&amp;suche</translation>
+    </message>
 </context>
 <context>
     <name>QtFileDialogs</name>

@@ -203,6 +203,10 @@
         <source>&amp;About...</source>
         <translation>&amp;Acerca de...</translation>
     </message>
+    <message>
+        <source>&amp;Debug</source>
+        <translation>&amp;Depurar</translation>
+    </message>
 </context>
 <context>
     <name>QtFileDialogs</name>

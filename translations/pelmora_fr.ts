@@ -203,6 +203,10 @@
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
     </message>
+    <message>
+        <source>&amp;Debug</source>
+        <translation>Dé&amp;bogage</translation>
+    </message>
 </context>
 <context>
     <name>QtFileDialogs</name>
