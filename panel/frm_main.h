@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "breakpoints.h"
 #include "canvas.h"
 #include "display.h"
 #include "document_files.h"
@@ -37,6 +38,9 @@ public:
     ~frmMain() override;
 
     Machine& machine() { return machine_; }
+    pelmora::Breakpoints& breakpoints() { return breakpoints_; }
+    // The program line whose listing row is lit; -1 when none is.
+    int32_t litLine() const { return litLine_; }
     Pictures& pictures() { return pictures_; }
 
     // The start state, run once after the window is built.
@@ -187,6 +191,14 @@ public:
     bool Event_CancelClose(bool appQuitting);
     void Event_Close();
 
+signals:
+    // A Run or Reset loaded the pane's text without a fault.
+    void programLoaded();
+    // The listing lit another line, or none (-1).
+    void litLineChanged(int32_t line);
+    // A breakpoint was set or cleared.
+    void breakpointsChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -222,11 +234,14 @@ private:
     // The listing position of a program line; lenProgPointers when absent.
     int32_t positionOf(int32_t line) const;
     QAction* menuItem(const QString& name) const;
+    void setLitLine(int32_t line);
     void showTitleAsIs();
     // The Edit item whose command an editing key of the pane stands for.
     QAction* editItemFor(const QKeyEvent& key) const;
 
     Machine machine_;
+    pelmora::Breakpoints breakpoints_;
+    int32_t litLine_ = -1;
     std::unique_ptr<SoundOutput> sound_;
     Pictures pictures_;
     Templates tmpl_;

@@ -63,6 +63,14 @@ void frmMain::drawProgram(int32_t start) {
         clearLine(row);
     for (int32_t i = 0; i <= last; ++i)
         drawLine(s.Program[s.ProgPointers[start + i]], i, 0);
+    setLitLine(-1);
+}
+
+void frmMain::setLitLine(int32_t line) {
+    if (line == litLine_)
+        return;
+    litLine_ = line;
+    emit litLineChanged(line);
 }
 
 void frmMain::initializeDrawProgram() {
@@ -140,8 +148,10 @@ void frmMain::select_line(int32_t line) {
             break;
     }
     const int32_t row = p - s.Deviation;
-    if (row >= 0 && row <= LastRow)
+    if (row >= 0 && row <= LastRow) {
         drawLine(s.Program[line], row, 1);
+        setLitLine(line);
+    }
 }
 
 void frmMain::deselect_line(int32_t line) {
@@ -150,6 +160,8 @@ void frmMain::deselect_line(int32_t line) {
     const int32_t row = p - s.Deviation;
     if (p < s.lenProgPointers && row >= 0 && row <= LastRow)
         drawLine(s.Program[line], row, 0);
+    if (line == litLine_)
+        setLitLine(-1);
 }
 
 } // namespace panel

@@ -15,6 +15,7 @@ namespace panel {
 void frmMain::btnRun1_MouseDown() {
     if (pelmora::loadProgram(machine_, *this)) {
         initializeDrawProgram();
+        emit programLoaded();
         setStatus(tr("Running"));
         setStepEnabled(true);
         machine_.interpreter.running = true;
@@ -47,6 +48,7 @@ void frmMain::btnReset_click() {
     if (pelmora::loadProgram(machine_, *this)) {
         setStepEnabled(true);
         drawReloadedProgram();
+        emit programLoaded();
     } else {
         setStepEnabled(false);
         accessibility_->announceStatus();

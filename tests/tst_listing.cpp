@@ -2,6 +2,7 @@
 #include "panel_fixture.h"
 
 #include <QMap>
+#include <QSignalSpy>
 
 // The program listing: rows as glyphs, scrolling and the highlight.
 class TestListing : public QObject {
@@ -21,6 +22,7 @@ private slots:
     void resetFitsTheScrollRange_data();
     void resetFitsTheScrollRange();
     void scrollButtonAtItsLimit();
+    void litLineFollowsTheHighlight();
 
 private:
     // The row's eight cells, left to right: "_" a blank digit place, "-" the
@@ -249,6 +251,34 @@ void TestListing::scrollButtonAtItsLimit() {
     QCOMPARE(p->m().pelmora.Deviation, 0);
     QCOMPARE(row(0), before);
     QVERIFY(w.btnScrollUp()->isEnabled() && w.btnScrollDown()->isEnabled());
+}
+
+// The lit line is the one whose row shows the highlight, told to those who
+// follow the listing once per change.
+void TestListing::litLineFollowsTheHighlight() {
+    panel::frmMain& w = p->w();
+    QSignalSpy lit(&w, &panel::frmMain::litLineChanged);
+    QSignalSpy loaded(&w, &panel::frmMain::programLoaded);
+    p->type(numbered(20));
+    p->press(w.btnRun1());
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(w.litLine(), -1);
+    w.btnStep_Click();
+    w.btnStep_Click();
+    QCOMPARE(w.litLine(), 2);
+    w.deselect_line(1); // not lit: nothing changes
+    QCOMPARE(w.litLine(), 2);
+    p->press(w.btnScrollDown()); // the redraw takes the highlight off
+    QCOMPARE(w.litLine(), -1);
+    w.select_line(20);
+    QCOMPARE(w.litLine(), 20);
+    QList<int32_t> told;
+    for (const QList<QVariant>& change : lit)
+        told << change.at(0).toInt();
+    QCOMPARE(told, (QList<int32_t>{1, -1, 2, -1, 20}));
+    w.btnReset_click();
+    QCOMPARE(w.litLine(), -1);
+    QCOMPARE(loaded.count(), 2);
 }
 
 PELMORA_GUI_TEST_MAIN(TestListing)
