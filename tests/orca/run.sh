@@ -5,7 +5,9 @@
 # on a virtual X server of its own with a window manager, a private D-Bus
 # session and accessibility bus, and Orca writing its speech into a log.
 # Exits 77 (skipped) when a tool it needs is missing.
-# Usage: run.sh path/to/pelmora
+# Usage: [SCENARIO=NAME] run.sh path/to/pelmora
+# NAME is a script of this folder (by default student, for student.py): what
+# the student does and what Orca must say meanwhile.
 set -eu
 HERE=$(cd "$(dirname "$0")" && pwd)
 TEST_NAME="screen reader test"
@@ -16,6 +18,8 @@ if [ "$1" != "--inside" ]; then
     rerun_in_session "$HERE/run.sh" "$1"
 fi
 APP=$2
+SCENARIO=${SCENARIO:-student}
+TEST_NAME="screen reader test $SCENARIO"
 
 # Orca keeps its settings under the private home, and finds no other Orca
 # on this bus. Its log is kept where KEEP_LOG asks, once Orca has ended.
@@ -31,7 +35,7 @@ started $!
 started $!
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-if ! "$PYTHON" "$HERE/student.py" "$WORK/orca.log" "$APP" "$WORK/files"; then
+if ! "$PYTHON" "$HERE/$SCENARIO.py" "$WORK/orca.log" "$APP" "$WORK/files"; then
     echo "--- Orca's speech"
     grep -a "SPEECH OUTPUT" "$WORK/orca.log" || true
     echo "--- Orca's output"

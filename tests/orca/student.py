@@ -1,88 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Works the application by keyboard as a blind student would, with Orca
-running, and checks what Orca says: what it would speak is each line
-"SPEECH OUTPUT: '...'" of its log.
+"""The first lesson by keyboard, as a blind student works it: registers set,
+a fault heard, the addition run and stepped, the status bar and the menus.
 
 Usage: student.py ORCA_LOG APPLICATION WORK_FOLDER
 """
-import os
 import subprocess
-import sys
 import time
 
-LOG, APP, WORK = sys.argv[1:4]
-# A loaded machine delays every event on the bus; a phrase may take long.
-PATIENCE = 30
-
-
-def fail(message):
-    print("screen reader test: " + message)
-    sys.exit(1)
-
-
-class Speech:
-    """What Orca has said, read from its log as it grows."""
-
-    def __init__(self, path):
-        self.path = path
-        self.seen = 0
-        self.heard = []
-
-    def read(self):
-        try:
-            with open(self.path, encoding="utf-8", errors="replace") as log:
-                log.seek(self.seen)
-                text = log.read()
-        except FileNotFoundError:
-            return
-        # Only whole lines; the rest is read next time.
-        end = text.rfind("\n") + 1
-        self.seen += len(text[:end].encode("utf-8"))
-        for line in text[:end].splitlines():
-            marker = "SPEECH OUTPUT: '"
-            if marker in line:
-                spoken = line.split(marker, 1)[1]
-                self.heard.append(spoken[: spoken.rfind("'")])
-
-    def mark(self):
-        """Forgets what was said so far: only what follows counts."""
-        self.read()
-        self.heard = []
-
-    def wait_for(self, phrase, what):
-        deadline = time.monotonic() + PATIENCE
-        while time.monotonic() < deadline:
-            self.read()
-            for spoken in self.heard:
-                if phrase in spoken:
-                    return spoken
-            time.sleep(0.2)
-        fail('%s: Orca never said "%s"; it said %s' % (what, phrase, self.heard))
-
-
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--delay", "150"] + list(keys), check=True)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
-
-
-def main():
-    speech = Speech(LOG)
-    speech.wait_for("Screen reader on.", "start-up")
-    os.makedirs(WORK, exist_ok=True)
-    app = subprocess.Popen([APP], cwd=WORK, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        work(speech)
-    finally:
-        app.terminate()
-        try:
-            app.wait(10)
-        except subprocess.TimeoutExpired:
-            app.kill()
-            app.wait()
-    print("screen reader test: passed")
+from speech import fail, key, run, type_text
 
 
 def work(speech):
@@ -157,4 +82,4 @@ def work(speech):
     key("Escape", "Escape")
 
 
-main()
+run(work)
