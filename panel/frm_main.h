@@ -41,6 +41,9 @@ public:
     pelmora::Breakpoints& breakpoints() { return breakpoints_; }
     // The program line whose listing row is lit; -1 when none is.
     int32_t litLine() const { return litLine_; }
+    // The program line the listing's keyboard focus stands on: the lit line,
+    // else the line in the listing's top row; -1 when the listing is empty.
+    int32_t listingFocusLine() const;
     Pictures& pictures() { return pictures_; }
 
     // The start state, run once after the window is built.

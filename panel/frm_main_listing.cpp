@@ -66,6 +66,13 @@ void frmMain::drawProgram(int32_t start) {
     setLitLine(-1);
 }
 
+int32_t frmMain::listingFocusLine() const {
+    const pelmora::State& s = machine_.pelmora;
+    if (litLine_ >= 0)
+        return litLine_;
+    return s.Deviation < s.lenProgPointers ? s.ProgPointers[s.Deviation] : -1;
+}
+
 void frmMain::setLitLine(int32_t line) {
     if (line == litLine_)
         return;
