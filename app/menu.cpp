@@ -71,9 +71,29 @@ void Menu::Untitled3() {
 }
 
 // The debugging tools, between Options and Help; classic mode hides the
-// whole menu (frmMain::setClassic).
+// whole menu (frmMain::setClassic). Every item starts disabled: the window
+// enables what the machine's state allows.
 void Menu::Untitled5() {
-    addNamedMenu(QStringLiteral("mnuDebug"), tr("&Debug"));
+    QMenu* debug = addNamedMenu(QStringLiteral("mnuDebug"), tr("&Debug"));
+    const auto add = [this, debug](const char* name, const QString& caption,
+                                   const QKeySequence& shortcut) {
+        addItem(debug, QString::fromLatin1(name), caption, shortcut)->setEnabled(false);
+    };
+    add("mnuDebugRun", tr("&Run"), QKeySequence(Qt::Key_F5));
+    add("mnuDebugStep", tr("&Step"), QKeySequence(Qt::Key_F6));
+    add("mnuDebugReset", tr("R&eset"), QKeySequence(Qt::Key_F7));
+    add("mnuDebugRegisters", tr("Read Re&gisters"), QKeySequence(Qt::Key_F8));
+    debug->addSeparator();
+    add("mnuDebugStepBack", tr("Step &Back"), QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    add("mnuDebugRunBack", tr("Run Bac&k"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    add("mnuDebugGoToStep", tr("Go &to Step..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    debug->addSeparator();
+    add("mnuDebugToggleBreakpoint", tr("Toggle Break&point"), QKeySequence(Qt::Key_F9));
+    add("mnuDebugClearBreakpoints", tr("&Clear All Breakpoints"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
+    debug->addSeparator();
+    add("mnuDebugHistory", tr("Run &History"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    add("mnuDebugFlowGraph", tr("&Flow Graph"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
 }
 
 void Menu::Untitled4() {

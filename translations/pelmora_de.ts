@@ -207,6 +207,50 @@
         <source>&amp;Debug</source>
         <translation>Fehler&amp;suche</translation>
     </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>S&amp;tart</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Schritt</translation>
+    </message>
+    <message>
+        <source>R&amp;eset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Read Re&amp;gisters</source>
+        <translation>&amp;Register vorlesen</translation>
+    </message>
+    <message>
+        <source>Step &amp;Back</source>
+        <translation>Schritt z&amp;urück</translation>
+    </message>
+    <message>
+        <source>Run Bac&amp;k</source>
+        <translation>Rückwärts &amp;laufen</translation>
+    </message>
+    <message>
+        <source>Go &amp;to Step...</source>
+        <translation>&amp;Gehe zu Schritt...</translation>
+    </message>
+    <message>
+        <source>Toggle Break&amp;point</source>
+        <translation>&amp;Haltepunkt umschalten</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All Breakpoints</source>
+        <translation>&amp;Alle Haltepunkte entfernen</translation>
+    </message>
+    <message>
+        <source>Run &amp;History</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Flow Graph</source>
+        <translation>&amp;Flussdiagramm</translation>
+    </message>
 </context>
 <context>
     <name>QtFileDialogs</name>

@@ -207,6 +207,50 @@
         <source>&amp;Debug</source>
         <translation>&amp;Depurar</translation>
     </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Ejecutar</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Paso</translation>
+    </message>
+    <message>
+        <source>R&amp;eset</source>
+        <translation>&amp;Reiniciar</translation>
+    </message>
+    <message>
+        <source>Read Re&amp;gisters</source>
+        <translation>&amp;Leer registros</translation>
+    </message>
+    <message>
+        <source>Step &amp;Back</source>
+        <translation>Paso &amp;atrás</translation>
+    </message>
+    <message>
+        <source>Run Bac&amp;k</source>
+        <translation>Ejecutar hacia a&amp;trás</translation>
+    </message>
+    <message>
+        <source>Go &amp;to Step...</source>
+        <translation>&amp;Ir al paso...</translation>
+    </message>
+    <message>
+        <source>Toggle Break&amp;point</source>
+        <translation>&amp;Conmutar punto de interrupción</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All Breakpoints</source>
+        <translation>&amp;Borrar todos los puntos de interrupción</translation>
+    </message>
+    <message>
+        <source>Run &amp;History</source>
+        <translation>&amp;Historial de la ejecución</translation>
+    </message>
+    <message>
+        <source>&amp;Flow Graph</source>
+        <translation>&amp;Diagrama de flujo</translation>
+    </message>
 </context>
 <context>
     <name>QtFileDialogs</name>

@@ -207,6 +207,50 @@
         <source>&amp;Debug</source>
         <translation>Dé&amp;bogage</translation>
     </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Lancer</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Pas</translation>
+    </message>
+    <message>
+        <source>R&amp;eset</source>
+        <translation>&amp;Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Read Re&amp;gisters</source>
+        <translation>Lire les regi&amp;stres</translation>
+    </message>
+    <message>
+        <source>Step &amp;Back</source>
+        <translation>Pas en &amp;arrière</translation>
+    </message>
+    <message>
+        <source>Run Bac&amp;k</source>
+        <translation>E&amp;xécuter à rebours</translation>
+    </message>
+    <message>
+        <source>Go &amp;to Step...</source>
+        <translation>Aller à l&apos;é&amp;tape...</translation>
+    </message>
+    <message>
+        <source>Toggle Break&amp;point</source>
+        <translation>&amp;Basculer le point d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All Breakpoints</source>
+        <translation>&amp;Effacer tous les points d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Run &amp;History</source>
+        <translation>&amp;Historique de l&apos;exécution</translation>
+    </message>
+    <message>
+        <source>&amp;Flow Graph</source>
+        <translation>&amp;Graphe de flot</translation>
+    </message>
 </context>
 <context>
     <name>QtFileDialogs</name>
