@@ -4,6 +4,7 @@
 #include "file_names.h"
 #include "gradebook.h"
 #include "option_number.h"
+#include "pelmora_version.h"
 #include "usage.h"
 
 namespace cli {

@@ -2,6 +2,7 @@
 #include "options.h"
 
 #include "option_number.h"
+#include "pelmora_version.h"
 #include "state.h"
 #include "usage.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
 #include "panel_fixture.h"
+#include "pelmora_version.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -150,8 +151,9 @@ void TestAccessibility::panelObjects() {
                 << QStringLiteral("  %1:%2").arg(inner->text(QAccessible::Name)).arg(inner->role());
         }
     }
-    QStringList expected = {QStringLiteral("Program:%1").arg(QAccessible::EditableText),
-                            QStringLiteral("Version 1.4:%1").arg(QAccessible::StaticText)};
+    QStringList expected = {
+        QStringLiteral("Program:%1").arg(QAccessible::EditableText),
+        QStringLiteral("Version " PELMORA_VERSION ":%1").arg(QAccessible::StaticText)};
     for (int r = 0; r < 10; ++r)
         expected << QStringLiteral("Register %1:%2").arg(r).arg(QAccessible::SpinBox)
                  << QStringLiteral("  Increase register %1:%2").arg(r).arg(QAccessible::Button)

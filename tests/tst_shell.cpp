@@ -7,6 +7,7 @@
 #include "menu.h"
 #include "modal_answers.h"
 #include "panel_fixture.h"
+#include "pelmora_version.h"
 
 #include <QAction>
 #include <QDir>
@@ -242,7 +243,7 @@ void TestShell::aboutBox() {
     item("mnuHelpAbout")->trigger();
     QCOMPARE(title, QStringLiteral("About Pelmora"));
     QCOMPARE(heading, QStringLiteral("Pelmora"));
-    QCOMPARE(version, QStringLiteral("Version 1.4"));
+    QCOMPARE(version, QStringLiteral("Version " PELMORA_VERSION));
     QVERIFY(disclaimer.contains("warranty"));
     // The picture in the screen's own pixels, as sharp at scale 2 as at 1.
     if (!window->pictures().PLMicon().isNull()) {
@@ -325,7 +326,7 @@ void TestShell::commandLine() {
 }
 
 void TestShell::commandLineTexts() {
-    QCOMPARE(commandLineVersion(), "pelmora 1.4\n");
+    QCOMPARE(commandLineVersion(), "pelmora " PELMORA_VERSION "\n");
     QVERIFY(commandLineHelp().startsWith("Usage: pelmora [options] [FILE]\n"));
     QVERIFY(commandLineHelp().contains("-v, --version"));
     QVERIFY(!commandLineHelp().contains("--help-all"));

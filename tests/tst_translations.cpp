@@ -7,6 +7,7 @@
 #include "modal_answers.h"
 #include "panel_fixture.h"
 #include "parser.h"
+#include "pelmora_version.h"
 #include "translators.h"
 
 #include <QAbstractButton>
@@ -55,8 +56,8 @@ constexpr const char* Languages[] = {"de", "fr", "es"};
 
 // Texts that a language writes as English does; every other one must differ.
 const std::map<QString, QStringList> SameAsEnglish = {
-    {QStringLiteral("de"), {"Pelmora", "OK", "&OK", "Version 1.4"}},
-    {QStringLiteral("fr"), {"Pelmora", "OK", "&OK", "&Options", "Version 1.4"}},
+    {QStringLiteral("de"), {"Pelmora", "OK", "&OK", "Version " PELMORA_VERSION}},
+    {QStringLiteral("fr"), {"Pelmora", "OK", "&OK", "&Options", "Version " PELMORA_VERSION}},
     {QStringLiteral("es"), {"Pelmora"}},
 };
 
