@@ -33,6 +33,8 @@ private slots:
 
     void runStopsBeforeTheLine_data();
     void runStopsBeforeTheLine();
+    void stepOrResetAtAStop_data();
+    void stepOrResetAtAStop();
     void toggles_data();
     void toggles();
     void followTheProgram_data();
@@ -137,6 +139,36 @@ void TestBreakpoints::runStopsBeforeTheLine() {
     QCOMPARE(runToStop(), QStringLiteral("line 1 with 0,5"));
     QCOMPARE(announced(), QStringLiteral("stopped at END after %1 steps").arg(steps));
     QCOMPARE(w().Status()->text(), QString());
+}
+
+void TestBreakpoints::stepOrResetAtAStop_data() {
+    QTest::addColumn<bool>("step");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("nextStop");
+
+    // Step executes the marked line; after Reset the run starts afresh and
+    // stops before line 1 again.
+    QTest::newRow("Step") << true << "Step"
+                          << "line 1 with 1,4";
+    QTest::newRow("Reset") << false << ""
+                           << "line 1 with 2,3";
+}
+
+void TestBreakpoints::stepOrResetAtAStop() {
+    QFETCH(bool, step);
+    QFETCH(QString, status);
+    QFETCH(QString, nextStop);
+    load(Addition, 2, 3);
+    clickLine(0);
+    run();
+    QCOMPARE(runToStop(), QStringLiteral("line 1 with 2,3"));
+
+    p->press(step ? w().btnStep() : w().btnReset());
+    QCOMPARE(w().Status()->text(), status);
+    QVERIFY(w().btnStep()->isEnabled());
+    run();
+    QCOMPARE(runToStop(), nextStop);
+    QCOMPARE(w().Status()->text(), QStringLiteral("Breakpoint at line 1"));
 }
 
 void TestBreakpoints::toggles_data() {
