@@ -54,6 +54,8 @@ void DocumentFiles::FileNew() {
     host.window.setWindowTitle(untitledTitle());
     host.Dirty = false;
     stored = Stored();
+    if (replaced)
+        replaced();
 }
 
 void DocumentFiles::FileOpenProc() {
@@ -96,6 +98,8 @@ bool DocumentFiles::OpenFile(const QString& path) {
     Document = path;
     setTitleFrom(path);
     host.Dirty = false;
+    if (replaced)
+        replaced();
     return true;
 }
 

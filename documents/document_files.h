@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
 
 class QPlainTextEdit;
 class QWidget;
@@ -58,6 +59,10 @@ public:
     // The file last opened or saved; New leaves it as it is.
     const QString& document() const { return Document; }
 
+    // Told after New or Open has put another program in the pane, so that
+    // what belonged to the old one can go with it.
+    void setReplacedHandler(std::function<void()> handler) { replaced = std::move(handler); }
+
 private:
     // The file as last read or written, so that saving an unchanged text
     // gives back exactly the bytes that were read.
@@ -81,6 +86,7 @@ private:
     FileDialogs& dialogs;
     QString Document;
     Stored stored;
+    std::function<void()> replaced;
 };
 
 } // namespace documents

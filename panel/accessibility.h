@@ -85,6 +85,12 @@ public:
     void announceStatus();
     void stepTaken(int32_t line, int steps);
     void runHalted(int steps);
+    // Breakpoints: a run's stop before one, a toggle, Clear All, and a
+    // toggle where the cursor stands on no program line.
+    void breakpointReached(int32_t line);
+    void breakpointToggled(int32_t line, bool set);
+    void breakpointsCleared();
+    void noBreakpointLine();
     // Keeps the keyboard's focus off a key that is about to be disabled,
     // where another Space would press the next key in the Tab order.
     void keepFocusFrom(QWidget* key);

@@ -47,6 +47,23 @@ void PanelAccessibility::runHalted(int steps) {
     announcement_->show(halted(steps));
 }
 
+void PanelAccessibility::breakpointReached(int32_t line) {
+    announcement_->show(tr("breakpoint at line %1").arg(line));
+}
+
+void PanelAccessibility::breakpointToggled(int32_t line, bool set) {
+    announcement_->show(set ? tr("breakpoint set at line %1").arg(line)
+                            : tr("breakpoint removed from line %1").arg(line));
+}
+
+void PanelAccessibility::breakpointsCleared() {
+    announcement_->show(tr("all breakpoints cleared"));
+}
+
+void PanelAccessibility::noBreakpointLine() {
+    announcement_->show(tr("no program line here for a breakpoint"));
+}
+
 QString PanelAccessibility::halted(int steps) const {
     return tr("stopped at END after %1 steps").arg(steps);
 }

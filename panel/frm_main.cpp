@@ -60,6 +60,7 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QMenuBar* menu,
     connect(&Timer2_, &QTimer::timeout, this, &frmMain::Timer2_Action);
 
     bindMenuHandlers();
+    bindBreakpointItems();
 }
 
 frmMain::~frmMain() {
@@ -125,6 +126,8 @@ void frmMain::setClassic(bool on) {
         for (QAction* item : debug->actions())
             item->setVisible(!on);
     }
+    enableBreakpointItems();
+    drawBreakpointMarks();
 }
 
 QAction* frmMain::menuItem(const QString& name) const {

@@ -168,6 +168,16 @@ public:
     void focusProgram() override;
     void GoLineProc(int32_t line) override;
 
+    // Breakpoints: a run stops before a line that has one. None of it works
+    // in classic mode.
+    void toggleBreakpoint(int32_t line);
+    void clearBreakpoints();
+    void _mnuDebugToggleBreakpoint_Action();
+    void _mnuDebugClearBreakpoints_Action();
+    // The mark beside a listing row's line number.
+    Canvas* imgMark(int row) const { return marks_[size_t(row)]; }
+    Canvas* imgBreakpoint() const { return markTemplate_; }
+
     // Menu handlers.
     void _mnuOptionsSound_Action();
     void _mnuOptionsSpeed_Action();
@@ -228,6 +238,15 @@ private:
     void buildListing();
     void buildPane();
     void bindMenuHandlers();
+    void buildBreakpointMarks();
+    void bindBreakpointItems();
+    void enableBreakpointItems();
+    void drawBreakpointMarks();
+    void keepBreakpointsOfProgram();
+    // True when the click toggled the breakpoint of a row's line number.
+    bool rowNumberClicked(QPoint at);
+    // Ends the run before a line with a breakpoint; true when it did.
+    bool stopAtBreakpoint();
     Canvas* makeTemplate(const QString& name, int index, const QPixmap& picture);
     Canvas* makeCanvas(const QString& name, int index, QRect geometry);
     void pressed(Canvas* button, const Canvas* picture, bool& flag);
@@ -264,6 +283,12 @@ private:
     std::array<Canvas*, pelmora::RegisterCount> btnDec1_{};
     // imgLine0, imgLine1, imgOp, imgReg, imgLP0, imgLP1, imgLN0, imgLN1.
     std::array<std::array<Canvas*, pelmora::ListingRows>, 8> listing_{};
+    std::array<Canvas*, pelmora::ListingRows> marks_{};
+    Canvas* markTemplate_ = nullptr;
+    // The line of the last breakpoint stop while the machine still stands
+    // there, and the line the current run started from such a stop.
+    int32_t stoppedAt_ = -1;
+    int32_t resumeAt_ = -1;
     QTimer Timer1_;
     QTimer Timer2_;
 

@@ -12,9 +12,12 @@ namespace panel {
 documents::DocumentFiles& frmMain::documentFiles() {
     // Made on first use: the pane it works on exists only once the panel is
     // built.
-    if (!documentFiles_)
+    if (!documentFiles_) {
         documentFiles_ = std::make_unique<documents::DocumentFiles>(
             documents::Host{*this, *txtProg_, machine_.pelmora.Dirty}, *fileDialogs_);
+        // Breakpoints belong to the program they were set in.
+        documentFiles_->setReplacedHandler([this] { clearBreakpoints(); });
+    }
     return *documentFiles_;
 }
 

@@ -43,6 +43,7 @@ void frmMain::buildPanel() {
     buildButtons();
     buildRegisters();
     buildListing();
+    buildBreakpointMarks();
 }
 
 Canvas* frmMain::makeTemplate(const QString& name, int index, const QPixmap& picture) {

@@ -63,6 +63,7 @@ void frmMain::drawProgram(int32_t start) {
         clearLine(row);
     for (int32_t i = 0; i <= last; ++i)
         drawLine(s.Program[s.ProgPointers[start + i]], i, 0);
+    drawBreakpointMarks();
     setLitLine(-1);
 }
 

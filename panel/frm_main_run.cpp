@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <utility>
 
 namespace panel {
 
@@ -18,6 +19,7 @@ void frmMain::btnRun1_MouseDown() {
         emit programLoaded();
         setStatus(tr("Running"));
         setStepEnabled(true);
+        resumeAt_ = std::exchange(stoppedAt_, -1);
         machine_.interpreter.running = true;
         machine_.interpreter.last_line = -1;
         setRunTimerPeriod(machine_.pelmora.pel_interval);
@@ -45,6 +47,7 @@ void frmMain::btnReset_click() {
     machine_.interpreter.pc = 1;
     machine_.interpreter.last_line = -1;
     steps_ = 0;
+    stoppedAt_ = -1;
     if (pelmora::loadProgram(machine_, *this)) {
         setStepEnabled(true);
         drawReloadedProgram();
@@ -56,7 +59,7 @@ void frmMain::btnReset_click() {
 }
 
 void frmMain::Timer2_Action() {
-    if (!machine_.interpreter.running)
+    if (!machine_.interpreter.running || stopAtBreakpoint())
         return;
     const int taken = stepOnce();
     if (!machine_.interpreter.running)
@@ -67,6 +70,7 @@ void frmMain::Timer2_Action() {
 // the count starts again.
 int frmMain::stepOnce() {
     const int taken = ++steps_;
+    stoppedAt_ = -1;
     interpreter::Step_Program(machine_, *this);
     if (!btnStep_->isEnabled())
         steps_ = 0;

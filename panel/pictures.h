@@ -58,7 +58,8 @@ namespace panel {
     X(G7, "G7.gif", false)                                                                         \
     X(G8, "G8.gif", false)                                                                         \
     X(G9, "G9.gif", false)                                                                         \
-    X(none, "none.gif", false)
+    X(none, "none.gif", false)                                                                     \
+    X(brkpt, "brkpt.gif", false)
 
 // The panel's pictures, each read on its first request and kept. A picture
 // that could not be read is looked for again at its next request, so a

@@ -116,6 +116,7 @@ void TestResources::picture_data() {
         add(QStringLiteral("G%1.gif").arg(d), {7, 13});
     }
     add("none.gif", {7, 13});
+    add("brkpt.gif", {6, 7});
 }
 
 void TestResources::picture() {

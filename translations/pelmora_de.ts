@@ -390,6 +390,26 @@
         <source>Program scroll bar</source>
         <translation>Bildlaufleiste des Programms</translation>
     </message>
+    <message>
+        <source>breakpoint at line %1</source>
+        <translation>Haltepunkt in Zeile %1</translation>
+    </message>
+    <message>
+        <source>breakpoint set at line %1</source>
+        <translation>Haltepunkt in Zeile %1 gesetzt</translation>
+    </message>
+    <message>
+        <source>breakpoint removed from line %1</source>
+        <translation>Haltepunkt in Zeile %1 entfernt</translation>
+    </message>
+    <message>
+        <source>all breakpoints cleared</source>
+        <translation>alle Haltepunkte entfernt</translation>
+    </message>
+    <message>
+        <source>no program line here for a breakpoint</source>
+        <translation>hier steht keine Programmzeile für einen Haltepunkt</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>
@@ -400,6 +420,10 @@
     <message>
         <source>Step</source>
         <translation>Einzelschritt</translation>
+    </message>
+    <message>
+        <source>Breakpoint at line %1</source>
+        <translation>Haltepunkt in Zeile %1</translation>
     </message>
 </context>
 <context>

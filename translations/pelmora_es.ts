@@ -390,6 +390,26 @@
         <source>Program scroll bar</source>
         <translation>Barra de desplazamiento del programa</translation>
     </message>
+    <message>
+        <source>breakpoint at line %1</source>
+        <translation>punto de interrupción en la línea %1</translation>
+    </message>
+    <message>
+        <source>breakpoint set at line %1</source>
+        <translation>punto de interrupción puesto en la línea %1</translation>
+    </message>
+    <message>
+        <source>breakpoint removed from line %1</source>
+        <translation>punto de interrupción quitado de la línea %1</translation>
+    </message>
+    <message>
+        <source>all breakpoints cleared</source>
+        <translation>todos los puntos de interrupción quitados</translation>
+    </message>
+    <message>
+        <source>no program line here for a breakpoint</source>
+        <translation>aquí no hay ninguna línea de programa para un punto de interrupción</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>
@@ -400,6 +420,10 @@
     <message>
         <source>Step</source>
         <translation>Paso a paso</translation>
+    </message>
+    <message>
+        <source>Breakpoint at line %1</source>
+        <translation>Punto de interrupción en la línea %1</translation>
     </message>
 </context>
 <context>

@@ -390,6 +390,26 @@
         <source>Program scroll bar</source>
         <translation>Barre de défilement du programme</translation>
     </message>
+    <message>
+        <source>breakpoint at line %1</source>
+        <translation>point d’arrêt à la ligne %1</translation>
+    </message>
+    <message>
+        <source>breakpoint set at line %1</source>
+        <translation>point d’arrêt posé à la ligne %1</translation>
+    </message>
+    <message>
+        <source>breakpoint removed from line %1</source>
+        <translation>point d’arrêt retiré de la ligne %1</translation>
+    </message>
+    <message>
+        <source>all breakpoints cleared</source>
+        <translation>tous les points d’arrêt supprimés</translation>
+    </message>
+    <message>
+        <source>no program line here for a breakpoint</source>
+        <translation>aucune ligne de programme ici pour un point d’arrêt</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>
@@ -400,6 +420,10 @@
     <message>
         <source>Step</source>
         <translation>Pas à pas</translation>
+    </message>
+    <message>
+        <source>Breakpoint at line %1</source>
+        <translation>Point d’arrêt à la ligne %1</translation>
     </message>
 </context>
 <context>

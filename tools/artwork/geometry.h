@@ -47,6 +47,9 @@ constexpr int listingPitch = 15;
 constexpr int cellHeight = 13;
 constexpr QSize digitCell{7, cellHeight};
 constexpr QSize opCell{23, cellHeight};
+// The breakpoint mark sits in the dark strip between the listing's rim and
+// its first column, centred on the row.
+constexpr QSize breakpointMark{6, 7};
 
 enum class Column { Line0, Line1, Op, Reg, LP0, LP1, LN0, LN1 };
 constexpr int columnCount = 8;

@@ -154,4 +154,14 @@ QImage blankWord() {
     return light(geometry::opCell, {}, {}, look::ledGhost);
 }
 
+QImage breakpointMark() {
+    const QStringList rows{".##.", "####", "####", "####", ".##."};
+    std::vector<QPoint> px;
+    for (int y = 0; y < int(rows.size()); ++y)
+        for (int x = 0; x < int(rows[y].size()); ++x)
+            if (rows[y][x] == '#')
+                px.push_back(figureOrigin + QPoint(x, y));
+    return light(geometry::breakpointMark, px, {}, look::ledRed);
+}
+
 } // namespace led

@@ -16,5 +16,8 @@ QImage blankDigit();
 QImage word(const QString& letters, const QColor& lit);
 // An unlit operation place.
 QImage blankWord();
+// The breakpoint mark: a round lamp lit beside a line number, in the
+// digits' red, sized for the dark strip left of the listing's first column.
+QImage breakpointMark();
 
 } // namespace led

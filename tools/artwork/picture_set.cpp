@@ -40,5 +40,6 @@ std::vector<Picture> pictureSet() {
     for (int d = 0; d < 10; ++d)
         set.push_back({QStringLiteral("G%1.gif").arg(d), led::digit(d, look::ledGreen)});
     set.push_back({"none.gif", led::blankDigit()});
+    set.push_back({"brkpt.gif", led::breakpointMark()});
     return set;
 }
