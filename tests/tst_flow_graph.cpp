@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flow_graph.h"
 #include "parser.h"
+#include "program_lines.h"
 
 #include <QTest>
 
@@ -53,6 +54,8 @@ class TestFlowGraph : public QObject {
 private slots:
     void structureOfPrograms_data();
     void structureOfPrograms();
+    void textLineOfNode_data();
+    void textLineOfNode();
 };
 
 void TestFlowGraph::structureOfPrograms_data() {
@@ -87,6 +90,27 @@ void TestFlowGraph::structureOfPrograms() {
     pelmora::State s;
     QCOMPARE(parser::ParseString(s, text).error_code, 0);
     QCOMPARE(structure(pelmora::flowGraph(s)), expected);
+}
+
+void TestFlowGraph::textLineOfNode_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("textLine");
+
+    const QString addition = "# adds\n\n1 DEB 0 2 3\r\n2 INC 1 1 # back\r3 END";
+    QTest::newRow("after comments and a blank line") << addition << 1 << 3;
+    QTest::newRow("after a CR LF pair") << addition << 2 << 4;
+    QTest::newRow("after a lone CR") << addition << 3 << 5;
+    QTest::newRow("no such line") << addition << 4 << 0;
+    QTest::newRow("line 0 last, no line end") << "1 END\n0 END" << 0 << 2;
+    QTest::newRow("the first of two") << "5 END\n5 INC 0 5" << 5 << 1;
+}
+
+void TestFlowGraph::textLineOfNode() {
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(int, textLine);
+    QCOMPARE(pelmora::textLineOfProgramLine(text, line), textLine);
 }
 
 QTEST_APPLESS_MAIN(TestFlowGraph)
