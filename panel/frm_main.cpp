@@ -106,12 +106,16 @@ void frmMain::bindMenuHandlers() {
         {"mnuFileOpen", &frmMain::_mnuFileOpen_Action},
         {"mnuFileSaveAs", &frmMain::_mnuFileSaveAs_Action},
         {"mnuFileSave", &frmMain::_mnuFileSave_Action},
+        {"mnuDebugFlowGraph", &frmMain::_mnuDebugFlowGraph_Action},
     };
     for (const auto& [item, handler] : handlers)
         menus::bindWindowHandler(*bar, QString::fromLatin1(item), this,
                                  [this, handler = handler] { (this->*handler)(); });
     for (QMenu* menu : bar->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, &frmMain::Event_EnableMenuItems);
+    // Its shortcut works before the Debug menu is ever opened.
+    if (QAction* graph = menuItem(QStringLiteral("mnuDebugFlowGraph")))
+        graph->setEnabled(true);
     // The pane's editing keys and context menu run the Edit items (see
     // eventFilter and txtProg_ContextMenu).
     txtProg_->installEventFilter(this);
@@ -137,9 +141,9 @@ QAction* frmMain::menuItem(const QString& name) const {
 void frmMain::Event_EnableMenuItems() {
     if (!isActiveWindow())
         return;
-    for (const char* item :
-         {"mnuFileSave", "mnuFileSaveAs", "mnuEditCut", "mnuEditCopy", "mnuEditPaste",
-          "mnuEditSelectAll", "mnuEditGotoline", "mnuOptionsSound", "mnuOptionsSpeed"})
+    for (const char* item : {"mnuFileSave", "mnuFileSaveAs", "mnuEditCut", "mnuEditCopy",
+                             "mnuEditPaste", "mnuEditSelectAll", "mnuEditGotoline",
+                             "mnuOptionsSound", "mnuOptionsSpeed", "mnuDebugFlowGraph"})
         if (QAction* action = menuItem(QString::fromLatin1(item)))
             action->setEnabled(true);
 }

@@ -20,6 +20,10 @@ class QLabel;
 class QMenuBar;
 class QPlainTextEdit;
 
+namespace flow {
+class frmFlowGraph;
+}
+
 namespace panel {
 
 class PanelAccessibility;
@@ -190,6 +194,7 @@ public:
     void _mnuEditPaste_Action();
     void _mnuEditSelectAll_Action();
     void _mnuEditGotoline_Action();
+    void _mnuDebugFlowGraph_Action();
     void Event_EnableMenuItems();
 
     void txtProg_TextChange();
@@ -302,6 +307,7 @@ private:
     bool centred_ = false;
     bool classic_ = false;
     PanelAccessibility* accessibility_ = nullptr;
+    flow::frmFlowGraph* flowGraph_ = nullptr; // made when first asked for
     // Steps executed since the machine last stood at line 1 by a Reset, a
     // halt or the start; a screen reader's user hears it at the halt.
     int steps_ = 0;
