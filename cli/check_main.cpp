@@ -50,6 +50,8 @@ QByteArray report(const grading::Results& r, cli::ReportFormat format) {
         return grading::csvReport(r);
     case cli::ReportFormat::Terminal:
     case cli::ReportFormat::Gradescope:
+    case cli::ReportFormat::PrairieLearn:
+    case cli::ReportFormat::CodeRunner:
         break;
     }
     return grading::terminalReport(r, colourWanted());
@@ -102,10 +104,28 @@ int exitFor(const grading::Results& r) {
     return r.allPass() ? exit_code::Success : exit_code::CheckSomeFail;
 }
 
+// A platform's report of a submission with no program to grade.
+QByteArray noProgramReport(cli::ReportFormat format, const QString& why) {
+    if (format == cli::ReportFormat::PrairieLearn)
+        return grading::prairielearnNotGradable(why);
+    if (format == cli::ReportFormat::CodeRunner)
+        return grading::coderunnerNoProgram(why);
+    return grading::gradescopeNoProgram(why);
+}
+
+QByteArray platformReport(const grading::Results& r, cli::ReportFormat format,
+                          const QElapsedTimer& timer) {
+    if (format == cli::ReportFormat::PrairieLearn)
+        return grading::prairielearnReport(r);
+    if (format == cli::ReportFormat::CodeRunner)
+        return grading::coderunnerReport(r);
+    return grading::gradescopeReport(r, double(timer.elapsed()) / 1000);
+}
+
 // An autograder's one submission: always a results object, even when the
 // folder holds no program or several.
-int checkForGradescope(const grading::Exercise& ex, const cli::CheckOptions& o,
-                       const QElapsedTimer& timer, cli::Output& out) {
+int checkForPlatform(const grading::Exercise& ex, const cli::CheckOptions& o,
+                     const QElapsedTimer& timer, cli::Output& out) {
     QString file = o.submissions.front();
     const QFileInfo info(file);
     if (!info.exists()) {
@@ -115,7 +135,7 @@ int checkForGradescope(const grading::Exercise& ex, const cli::CheckOptions& o,
     if (info.isDir()) {
         const grading::FolderProgram found = grading::programInFolder(file);
         if (!found.problem.isEmpty()) {
-            out.write(grading::gradescopeNoProgram(found.problem));
+            out.write(noProgramReport(o.format, found.problem));
             return exit_code::CheckSomeFail;
         }
         file = found.file;
@@ -123,7 +143,7 @@ int checkForGradescope(const grading::Exercise& ex, const cli::CheckOptions& o,
     const auto results = runClass(ex, {file}, o);
     if (!results)
         return exit_code::CheckInvalidExercise;
-    out.write(grading::gradescopeReport(*results, double(timer.elapsed()) / 1000));
+    out.write(platformReport(*results, o.format, timer));
     return exitFor(*results);
 }
 
@@ -138,8 +158,8 @@ int check(const cli::CheckOptions& o, cli::Output& out) {
         complain(refusal.text + u'\n');
         return refusal.exit;
     }
-    if (o.format == cli::ReportFormat::Gradescope)
-        return checkForGradescope(*read.exercise, o, timer, out);
+    if (cli::gradesOneSubmission(o.format))
+        return checkForPlatform(*read.exercise, o, timer, out);
     std::optional<grading::StudentIds> studentIds;
     if (const auto code = readIds(o, studentIds))
         return *code;

@@ -17,7 +17,8 @@ const char* const Description =
     "With no SUBMISSION, the exercise alone is checked.\n"
     "With several exercises, the one SUBMISSION is a class folder holding a\n"
     "folder per student, each with a file per exercise named by the\n"
-    "exercise file's stem (CLASS/anna/addition.plm): a gradebook.";
+    "exercise file's stem in any letter case (CLASS/anna/addition.plm): a\n"
+    "gradebook. A folder that itself holds such files is one student's.";
 
 const char* const Tail = "\nNumbers are written with the digits 0 to 9; blanks around them are "
                          "ignored.\n"
@@ -31,8 +32,10 @@ const char* const Tail = "\nNumbers are written with the digits 0 to 9; blanks a
 
 const QCommandLineOption
     FormatOption(QStringLiteral("format"),
-                 QStringLiteral("The report: terminal (default), json, junit, csv or gradescope "
-                                "(one submission's results.json)."),
+                 QStringLiteral("The report: terminal (default), json, junit, csv, or for one "
+                                "submission on a course platform gradescope, prairielearn "
+                                "(results.json) or coderunner (a combinator template "
+                                "grader's JSON)."),
                  QStringLiteral("FORMAT"), QStringLiteral("terminal"));
 const QCommandLineOption JobsOption(QStringLiteral("jobs"),
                                     QStringLiteral("Threads to use (default: one per core)."),
@@ -75,6 +78,10 @@ std::optional<ReportFormat> formatNamed(const QString& name) {
         return ReportFormat::Csv;
     if (name == u"gradescope")
         return ReportFormat::Gradescope;
+    if (name == u"prairielearn")
+        return ReportFormat::PrairieLearn;
+    if (name == u"coderunner")
+        return ReportFormat::CodeRunner;
     return std::nullopt;
 }
 
@@ -116,18 +123,44 @@ QString readPositional(QStringList positional, CheckOptions& o) {
         return QStringLiteral("no exercise given");
     o.submissions = positional;
     if (o.exercises.size() == 1) {
-        if (o.format == ReportFormat::Gradescope && o.submissions.size() != 1)
-            return QStringLiteral("--format gradescope takes exactly one submission folder");
+        if (gradesOneSubmission(o.format) && o.submissions.size() != 1)
+            return QStringLiteral("--format %1 takes exactly one submission folder")
+                .arg(formatName(o.format));
         return {};
     }
-    if (o.format == ReportFormat::Gradescope)
-        return QStringLiteral("--format gradescope takes one exercise");
+    if (gradesOneSubmission(o.format))
+        return QStringLiteral("--format %1 takes one exercise").arg(formatName(o.format));
     if (o.submissions.size() != 1)
         return QStringLiteral("with several exercises, give one class folder");
     return sameStems(o.exercises);
 }
 
 } // namespace
+
+bool gradesOneSubmission(ReportFormat f) {
+    return f == ReportFormat::Gradescope || f == ReportFormat::PrairieLearn ||
+           f == ReportFormat::CodeRunner;
+}
+
+QString formatName(ReportFormat f) {
+    switch (f) {
+    case ReportFormat::Json:
+        return QStringLiteral("json");
+    case ReportFormat::Junit:
+        return QStringLiteral("junit");
+    case ReportFormat::Csv:
+        return QStringLiteral("csv");
+    case ReportFormat::Gradescope:
+        return QStringLiteral("gradescope");
+    case ReportFormat::PrairieLearn:
+        return QStringLiteral("prairielearn");
+    case ReportFormat::CodeRunner:
+        return QStringLiteral("coderunner");
+    case ReportFormat::Terminal:
+        break;
+    }
+    return QStringLiteral("terminal");
+}
 
 QString checkHelp() {
     QCommandLineParser p;
@@ -150,7 +183,8 @@ ParsedCheckOptions parseCheckOptions(const QStringList& arguments) {
     const auto f = formatNamed(p.value(FormatOption));
     if (!f)
         return {std::nullopt,
-                QStringLiteral("unknown format '%1': use terminal, json, junit, csv or gradescope")
+                QStringLiteral("unknown format '%1': use terminal, json, junit, csv, gradescope, "
+                               "prairielearn or coderunner")
                     .arg(p.value(FormatOption)),
                 {}};
     o.format = *f;

@@ -8,7 +8,13 @@
 
 namespace cli {
 
-enum class ReportFormat { Terminal, Json, Junit, Csv, Gradescope };
+enum class ReportFormat { Terminal, Json, Junit, Csv, Gradescope, PrairieLearn, CodeRunner };
+
+// Gradescope, PrairieLearn and CodeRunner grade one student's one submission.
+bool gradesOneSubmission(ReportFormat f);
+
+// The format's name on the command line.
+QString formatName(ReportFormat f);
 
 struct CheckOptions {
     QStringList exercises;           // at least one; with more than one, a gradebook

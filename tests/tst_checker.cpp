@@ -50,6 +50,8 @@ private slots:
     void oneFailingCaseInMany();
     void testsAddUpToScore();
     void gradescopeKeys();
+    void platformShapes_data();
+    void platformShapes();
     void studentSummary();
     void programInFolder_data();
     void programInFolder();
@@ -383,7 +385,7 @@ void TestChecker::tallyInAnyOrder() {
     const auto chunk = [&](int64_t from) {
         grading::Tally t(domain, 2);
         for (int64_t i = from; i < std::min<int64_t>(from + 100, domain + 2); ++i)
-            t.add(i, i % 7 == 6 ? grading::Outcome::Wrong : grading::Outcome::Pass, i % 11,
+            t.add(i, i % 7 == 6 ? grading::Outcome::Wrong : grading::Outcome::Pass, {i % 11, i % 5},
                   i == 500 || i == 900);
         return t;
     };
@@ -536,7 +538,34 @@ void TestChecker::oneFailingCaseInMany() {
     QCOMPARE(scoresOf(gradescope[u"tests"].toArray()), scoresOf(tests));
 }
 
-// In the JSON and Gradescope reports, whatever the verdict.
+// PrairieLearn's points and CodeRunner's marks add up to the score, and
+// their fractions are the score over the maximum, exactly.
+void platformsAddUp(const grading::Results& one, grading::Hundredths score,
+                    grading::Hundredths max) {
+    const QJsonObject pl = jsonOf(grading::prairielearnReport(one));
+    const QJsonObject cr = jsonOf(grading::coderunnerReport(one));
+    QCOMPARE(cr[u"fraction"].toDouble(), double(score) / double(max));
+    grading::Hundredths marks = 0;
+    const QJsonArray rows = cr[u"testresults"].toArray();
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        marks += grading::hundredthsOf(rows[i][4].toString().toDouble());
+    QCOMPARE(marks, score);
+    if (!pl[u"gradable"].toBool()) { // a fault: no attempt charged
+        QVERIFY(!one.submissions[0].fault.isEmpty());
+        return;
+    }
+    QCOMPARE(pl[u"score"].toDouble(), double(score) / double(max));
+    grading::Hundredths points = 0;
+    grading::Hundredths maxPoints = 0;
+    for (const QJsonValue t : pl[u"tests"].toArray()) {
+        points += hundredths(t[u"points"]);
+        maxPoints += hundredths(t[u"max_points"]);
+    }
+    QCOMPARE(points, score);
+    QCOMPARE(maxPoints, max);
+}
+
+// In the JSON and every platform's report, whatever the verdict.
 void TestChecker::testsAddUpToScore() {
     for (double points : {4.0, 1.0, 0.07, 333.33}) {
         grading::Exercise ex = exerciseAt(Fixtures + QStringLiteral("/addition.toml"));
@@ -566,6 +595,7 @@ void TestChecker::testsAddUpToScore() {
             one.submissions = {checked.results->submissions[size_t(i)]};
             QCOMPARE(hundredths(jsonOf(grading::gradescopeReport(one, 1))[u"score"]),
                      hundredths(s[u"score"]));
+            platformsAddUp(one, hundredths(s[u"score"]), hundredths(s[u"max_score"]));
         }
     }
 }
@@ -591,6 +621,55 @@ void TestChecker::gradescopeKeys() {
     QCOMPARE(none[u"score"].toDouble(), 0.0);
 }
 
+void TestChecker::platformShapes_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("testKeys");
+    const QStringList pl{"gradable", "message", "output", "score", "tests"};
+    const QStringList plTest{"max_points", "message", "name", "output", "points"};
+    const QStringList cr{"epiloguehtml", "fraction", "prologuehtml", "testresults"};
+    QTest::newRow("prairielearn, graded")
+        << "prairielearn" << QByteArray("1 END\n") << pl << plTest;
+    QTest::newRow("prairielearn, a fault")
+        << "prairielearn" << QByteArray("1 DEB 0 2\n")
+        << QStringList{"format_errors", "gradable", "message", "output", "score", "tests"}
+        << QStringList();
+    QTest::newRow("coderunner, graded")
+        << "coderunner" << QByteArray("1 END\n") << cr << QStringList();
+    QTest::newRow("coderunner, a fault")
+        << "coderunner" << QByteArray("1 DEB 0 2\n") << cr << QStringList();
+}
+
+// Only the keys each platform defines; the summary reaches CodeRunner's
+// HTML escaped, as a student's file name may hold markup.
+void TestChecker::platformShapes() {
+    QFETCH(QString, format);
+    QFETCH(QByteArray, program);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, testKeys);
+    const auto ex = exerciseFrom("title = \"t\"\ntask = \"t\"\nsolution_text = \"1 END\"\n"
+                                 "compare = [0]\n[[case]]\nregisters = [1]\nhidden = true\n");
+    const auto checked = grading::checkClass(ex, {write(QStringLiteral("<b>.plm"), program)}, 1);
+    QVERIFY(checked.results);
+    const bool pl = format == u"prairielearn";
+    const QJsonObject report = jsonOf(pl ? grading::prairielearnReport(*checked.results)
+                                         : grading::coderunnerReport(*checked.results));
+    QCOMPARE(keysOf(report), keys);
+    if (pl) {
+        for (const QJsonValue t : report[u"tests"].toArray())
+            QCOMPARE(keysOf(t.toObject()), testKeys);
+        QCOMPARE(report[u"gradable"].toBool(), report[u"format_errors"].isUndefined());
+        return;
+    }
+    const QJsonArray rows = report[u"testresults"].toArray();
+    QCOMPARE(rows[0].toArray().toVariantList().mid(0, 2),
+             (QVariantList{QStringLiteral("iscorrect"), QStringLiteral("ishidden")}));
+    QCOMPARE(rows.last()[1].toBool(), true); // the hidden case
+    const QString html = report[u"prologuehtml"].toString() + report[u"epiloguehtml"].toString();
+    QVERIFY2(html.contains(u"&lt;b&gt;.plm") && !html.contains(u"<b>"), qPrintable(html));
+}
+
 // What the student reads of their submission is the same in the JSON and
 // the Gradescope reports, its cases counted in words.
 void TestChecker::studentSummary() {
@@ -612,7 +691,14 @@ void TestChecker::programInFolder_data() {
     QTest::addColumn<QString>("problem");
     QTest::newRow("one, below") << QByteArrayList{"notes.txt", "src/a.plm"}
                                 << QByteArray("src/a.plm") << QString();
-    QTest::newRow("hidden") << QByteArrayList{".a.plm"} << QByteArray(".a.plm") << QString();
+    QTest::newRow("hidden") << QByteArrayList{".a.plm", "b.plm"} << QByteArray("b.plm")
+                            << QString();
+    QTest::newRow("from a Mac archive") << QByteArrayList{"__MACOSX/._a.plm", "._a.plm", "a.plm"}
+                                        << QByteArray("a.plm") << QString();
+    QTest::newRow("only AppleDouble files")
+        << QByteArrayList{"._a.plm"} << QByteArray()
+        << QStringLiteral("No .plm file was found in the submission, which holds: ._a.plm. "
+                          "Submit one program, a .plm file.");
     QTest::newRow("capitals") << QByteArrayList{"b/C.PLM"} << QByteArray("b/C.PLM") << QString();
     QTest::newRow("not UTF-8") << QByteArrayList{"Jos\xE9.plm"} << QByteArray("Jos\xE9.plm")
                                << QString();
