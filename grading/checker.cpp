@@ -148,6 +148,7 @@ public:
             SubmissionResult& result = r.submissions[size_t(s)];
             loaded[size_t(s)] = loadFile(files[s], result.form);
             result.file = pelmora::shownFileName(files[s]);
+            result.path = files[s];
         });
         runSubmissions(loaded, r);
         return {std::move(r), {}};

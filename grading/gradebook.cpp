@@ -106,8 +106,9 @@ QString Gradebook::fileOf(size_t e, size_t k) const {
     const int64_t i = rows[e][k];
     if (i >= 0)
         return exercises[e].submissions[size_t(i)].file;
-    return pelmora::shownFileName(withSlash(classFolder) + students[qsizetype(k)] + u'/' +
-                                  stems[qsizetype(e)] + QStringLiteral(".plm"));
+    // The student's name and the stem are shown names already.
+    return pelmora::shownFileName(withSlash(classFolder)) + students[qsizetype(k)] + u'/' +
+           stems[qsizetype(e)] + QStringLiteral(".plm");
 }
 
 double Gradebook::score(size_t e, size_t k) const {

@@ -28,7 +28,10 @@ struct Counterexample {
 
 // Everything found about one submission.
 struct SubmissionResult {
-    QString file;
+    QString file; // as shown (pelmora::shownFileName)
+    // As stored (pelmora::fileNameFromBytes), for commands that open it;
+    // empty when the reports name it otherwise (by a student's id).
+    QString path;
     // Set when the submission could not be read or loaded: the reason, such
     // as "(Line 3) Error: Invalid Operation". No case ran then.
     QString fault;

@@ -7,6 +7,7 @@
 #include "program_file.h"
 #include "program_source.h"
 #include "reports.h"
+#include "same_program.h"
 #include "scores.h"
 #include "submission_folder.h"
 #include "submissions.h"
@@ -41,6 +42,7 @@ private slots:
     void unreadableSubmissions();
     void everyEntryCheckedOrNamed();
     void controlCharactersInNames();
+    void namesShownApart();
     void tallyInAnyOrder();
     void programFileText_data();
     void programFileText();
@@ -90,6 +92,14 @@ QByteArray wrongWhenAllFull(const std::vector<int>& registers) {
                        QByteArray::number(line + 1) + ' ' + QByteArray::number(end) + '\n';
     program += QByteArray::number(line) + " INC 4 " + QByteArray::number(end) + '\n';
     return program + QByteArray::number(end) + " END\n";
+}
+
+// Writes a file by the name's stored bytes, which need not be UTF-8.
+void writeRaw(const QString& name, const QByteArray& text) {
+    const int fd = ::open(pelmora::fileNameBytes(name).constData(), O_WRONLY | O_CREAT, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, text.constData(), size_t(text.size())), ssize_t(text.size()));
+    ::close(fd);
 }
 
 QJsonObject jsonOf(const QByteArray& report) {
@@ -376,6 +386,29 @@ void TestChecker::controlCharactersInNames() {
     const QByteArray report = grading::terminalReport(*checked.results, false);
     QVERIFY(!report.contains('\x1B'));
     QVERIFY2(report.contains("red\\x1B[31m\\x0Ax.plm  1/1  pass\n"), report.constData());
+}
+
+// "b\xE9.plm" stored as a byte that is not UTF-8 and "b\\xE9.plm" with a
+// backslash are shown apart, and each is compared by what it holds.
+void TestChecker::namesShownApart() {
+    const auto ex = exerciseFrom("title = \"t\"\ntask = \"t\"\n"
+                                 "solution_text = \"1 DEB 0 2 3\\n2 INC 1 1\\n3 END\"\n"
+                                 "inputs = [0]\ncompare = [1]\n");
+    const QString raw = dir_.filePath(pelmora::fileNameFromBytes("b\xE9.plm"));
+    const QString backslash = dir_.filePath(QStringLiteral("b\\xE9.plm"));
+    const QString copy = dir_.filePath(QStringLiteral("copy.plm"));
+    writeRaw(raw, "1 DEB 0 2 3\n2 INC 1 1\n3 END\n");
+    writeRaw(backslash, "1 DEB 0 2 3\n2 INC 1 3\n3 END\n");
+    writeRaw(copy, "# the same\n1 deb 0 2 3\n2 inc 1 1\n3 end\n");
+    auto checked = grading::checkClass(ex, {raw, backslash, copy}, 1);
+    QVERIFY(checked.results);
+    grading::findSamePrograms(*checked.results);
+    const auto& subs = checked.results->submissions;
+    QCOMPARE(subs[0].file, dir_.path() + QStringLiteral("/b\\xE9.plm"));
+    QCOMPARE(subs[1].file, dir_.path() + QStringLiteral("/b\\\\xE9.plm"));
+    QCOMPARE(subs[0].sameAs, QStringList{subs[2].file});
+    QCOMPARE(subs[1].sameAs, QStringList());
+    ::unlink(pelmora::fileNameBytes(raw).constData());
 }
 
 // Chunks finish in any order: the tally keeps the same first failures,
@@ -827,21 +860,28 @@ void TestChecker::replayReproducesVerdict_data() {
     QTest::addColumn<QByteArray>("exercise");
     QTest::addColumn<QByteArray>("program");
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("name");
     const QByteArray head = "title = \"t\"\ntask = \"t\"\n"
                             "solution_text = \"1 DEB 0 2 3\\n2 INC 1 1\\n3 END\"\n"
                             "inputs = [0]\nvalues = { r0 = [4] }\nstart = { r1 = 2, r9 = 15 }\n"
                             "compare = [1]\nmax_steps = 30\n";
-    QTest::newRow("wrong") << head << QByteArray("1 DEB 0 1 2\n2 INC 1 3\n3 END\n")
-                           << QStringLiteral("wrong");
+    const QByteArray mine = "it's mine.plm";
+    const QByteArray wrong = "1 DEB 0 1 2\n2 INC 1 3\n3 END\n";
+    QTest::newRow("wrong") << head << wrong << QStringLiteral("wrong") << mine;
+    QTest::newRow("wrong, a name not UTF-8 with a backslash")
+        << head << wrong << QStringLiteral("wrong") << QByteArray("b\xE9\\x'.plm");
+    QTest::newRow("wrong, a name with an escape and an override")
+        << head << wrong << QStringLiteral("wrong") << QByteArray("\x1B[31m\xE2\x80\xAEmlp.plm");
     QTest::newRow("endless after a lead-in")
-        << head << QByteArray("1 DEB 0 1 2\n2 DEB 9 3 3\n3 INC 9 2\n") << QStringLiteral("endless");
+        << head << QByteArray("1 DEB 0 1 2\n2 DEB 9 3 3\n3 INC 9 2\n") << QStringLiteral("endless")
+        << mine;
     QTest::newRow("step limit")
         << head + "[[case]]\nregisters = [0, 0, 15, 15, 15]\n"
         << QByteArray("1 DEB 0 2 3\n2 INC 1 1\n3 DEB 2 3 4\n4 DEB 3 4 5\n5 DEB 4 5 6\n"
                       "6 END\n")
-        << QStringLiteral("step limit");
+        << QStringLiteral("step limit") << mine;
     QTest::newRow("fault") << head << QByteArray("1 DEB 0 2 3\n2 INC 1 1\n3 HALT\n")
-                           << QStringLiteral("fault");
+                           << QStringLiteral("fault") << mine;
 }
 
 // The command shown beside a failure, run as a student would run it, ends
@@ -855,7 +895,9 @@ void TestChecker::replayReproducesVerdict() {
     QFETCH(QByteArray, exercise);
     QFETCH(QByteArray, program);
     QFETCH(QString, kind);
-    const QString file = write(QStringLiteral("it's mine.plm"), program);
+    QFETCH(QByteArray, name);
+    const QString file = dir_.filePath(pelmora::fileNameFromBytes(name));
+    writeRaw(file, program);
     const auto checked = grading::checkClass(exerciseFrom(exercise), {file}, 1);
     QVERIFY(checked.results);
     const grading::Results& r = *checked.results;
@@ -867,11 +909,14 @@ void TestChecker::replayReproducesVerdict() {
     QCOMPARE(failing->kind, kind);
     const QString command = failing->output.section(QStringLiteral("replay: "), 1);
     QVERIFY2(command.startsWith(QStringLiteral("pelmora-run ")), qPrintable(failing->output));
+    QVERIFY2(!command.contains(u'\x1B') && !command.contains(QChar(0x202E)), qPrintable(command));
     QProcess run;
-    run.start(QStringLiteral("/bin/sh"),
+    // $'...' quoting is POSIX's since 2024; Debian's sh does not read it yet.
+    run.start(QStringLiteral("/bin/bash"),
               {QStringLiteral("-c"), command.mid(int(strlen("pelmora-run")))
                                          .prepend(QStringLiteral("\"%1\"").arg(PELMORA_RUNNER))});
     QVERIFY(run.waitForFinished());
+    ::unlink(pelmora::fileNameBytes(file).constData());
     const QString out = QString::fromUtf8(run.readAllStandardOutput());
     const QString err = QString::fromUtf8(run.readAllStandardError());
     if (kind == u"fault") {
