@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "autograder.h"
 #include "check_course.h"
 #include "check_options.h"
 #include "checker.h"
@@ -147,6 +148,24 @@ int checkForPlatform(const grading::Exercise& ex, const cli::CheckOptions& o,
     return exitFor(*results);
 }
 
+// Writes the autograder once the exercise proves sound.
+int makeAutograder(const cli::CheckOptions& o, const grading::Exercise& ex) {
+    cli::AutograderRequest request;
+    request.platform =
+        o.autograder == u"prairielearn" ? cli::Platform::PrairieLearn : cli::Platform::Gradescope;
+    request.exercise = o.exercises.front();
+    if (ex.solutionName != ex.file) // a file of its own, not the exercise's text
+        request.solution = ex.solutionName;
+    request.package = o.package;
+    request.folder = o.outputFolder;
+    const cli::AutograderOutcome written = cli::writeAutograder(request);
+    if (!written.fault.isEmpty()) {
+        fail(written.fault);
+        return written.exit;
+    }
+    return exit_code::Success;
+}
+
 int check(const cli::CheckOptions& o, cli::Output& out) {
     if (o.exercises.size() > 1)
         return checkCourse(o, out);
@@ -157,6 +176,11 @@ int check(const cli::CheckOptions& o, cli::Output& out) {
         const cli::Refusal refusal = cli::refusalOf(read.fault);
         complain(refusal.text + u'\n');
         return refusal.exit;
+    }
+    if (!o.autograder.isEmpty()) {
+        if (const auto checked = runClass(*read.exercise, {}, o); !checked)
+            return exit_code::CheckInvalidExercise;
+        return makeAutograder(o, *read.exercise);
     }
     if (cli::gradesOneSubmission(o.format))
         return checkForPlatform(*read.exercise, o, timer, out);

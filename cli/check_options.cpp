@@ -50,6 +50,19 @@ const QCommandLineOption
                   QStringLiteral("Stop checking a submission after this long: verdict timeout."),
                   QStringLiteral("SECONDS"));
 
+const QCommandLineOption
+    AutograderOption(QStringLiteral("autograder"),
+                     QStringLiteral("Write the whole autograder of the exercise for gradescope or "
+                                    "prairielearn, with --package and --output, instead of "
+                                    "checking."),
+                     QStringLiteral("PLATFORM"));
+const QCommandLineOption PackageOption(QStringLiteral("package"),
+                                       QStringLiteral("The Pelmora .deb the autograder installs."),
+                                       QStringLiteral("FILE"));
+const QCommandLineOption OutputOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                      QStringLiteral("The folder the autograder is written to."),
+                                      QStringLiteral("DIR"));
+
 constexpr qulonglong MaxThreads = 1024;
 // A week: longer is surely a slip.
 constexpr qulonglong MaxTimeoutSeconds = 604800;
@@ -91,6 +104,9 @@ void describe(QCommandLineParser& p) {
     p.addOption(JobsOption);
     p.addOption(IdsOption);
     p.addOption(TimeoutOption);
+    p.addOption(AutograderOption);
+    p.addOption(PackageOption);
+    p.addOption(OutputOption);
     p.addPositionalArgument(QStringLiteral("EXERCISE"),
                             QStringLiteral("The exercise (.toml), or several."),
                             QStringLiteral("EXERCISE..."));
@@ -110,6 +126,20 @@ QString sameStems(const QStringList& exercises) {
                 .arg(pelmora::shownFileName(stem));
         stems << stem;
     }
+    return {};
+}
+
+// --autograder PLATFORM EXERCISE --package FILE --output DIR, and nothing more.
+QString readAutograder(const QCommandLineParser& p, CheckOptions& o) {
+    o.autograder = p.value(AutograderOption);
+    if (o.autograder != u"gradescope" && o.autograder != u"prairielearn")
+        return QStringLiteral("--autograder: use gradescope or prairielearn");
+    if (!p.isSet(PackageOption) || !p.isSet(OutputOption))
+        return QStringLiteral("--autograder needs --package FILE and --output DIR");
+    o.package = p.value(PackageOption);
+    o.outputFolder = p.value(OutputOption);
+    if (o.exercises.size() != 1 || !o.submissions.isEmpty())
+        return QStringLiteral("--autograder takes one exercise and no submission");
     return {};
 }
 
@@ -202,6 +232,16 @@ ParsedCheckOptions parseCheckOptions(const QStringList& arguments) {
             return {std::nullopt, e, {}};
         o.timeout = std::chrono::seconds(n);
     }
+    if (p.isSet(AutograderOption)) {
+        const QStringList positional = p.positionalArguments();
+        o.exercises = positional.mid(0, 1);
+        o.submissions = positional.mid(1);
+        if (QString e = readAutograder(p, o); !e.isEmpty())
+            return {std::nullopt, e, {}};
+        return {o, {}, {}};
+    }
+    if (p.isSet(PackageOption) || p.isSet(OutputOption))
+        return {std::nullopt, QStringLiteral("--package and --output go with --autograder"), {}};
     if (QString e = readPositional(p.positionalArguments(), o); !e.isEmpty())
         return {std::nullopt, e, {}};
     return {o, {}, {}};

@@ -23,6 +23,11 @@ struct CheckOptions {
     std::chrono::seconds timeout{0}; // per submission; 0 for none
     ReportFormat format = ReportFormat::Terminal;
     int threads = 0; // 0: one per core
+    // With --autograder: the platform ("gradescope" or "prairielearn"),
+    // the package to install and the folder to write; nothing is checked.
+    QString autograder;
+    QString package;
+    QString outputFolder;
 };
 
 struct ParsedCheckOptions {
