@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <utility>
 
 namespace panel {
 
@@ -174,22 +175,30 @@ QRect PanelAccessibility::listingRect() const {
     return rowRect(0) | rowRect(pelmora::ListingRows - 1);
 }
 
-void PanelAccessibility::notify() {
+bool PanelAccessibility::notify() {
     for (int r = 0; r < pelmora::RegisterCount; ++r)
         if (registerDirty_.test(size_t(r)))
             notifyRegister(r);
+    registerDirty_.reset();
+    // A run's steps are not told one by one, however the focus stands: the
+    // rows are told as the run leaves them, and its end is announced.
+    if (window_.machine().interpreter.running)
+        return false;
+    const bool quiet = std::exchange(runEnded_, false);
     bool selectionMoved = false;
     for (int row = 0; row < pelmora::ListingRows; ++row)
         if (rowDirty_.test(size_t(row)))
             selectionMoved |= notifyRow(row);
-    if (selectionMoved) {
-        QAccessibleEvent event(listing_, QAccessible::SelectionWithin);
-        QAccessible::updateAccessibility(&event);
-        if (const int row = selectedRow(); row >= 0 && listing_->hasFocus())
-            tellFocusedRow(row);
-    }
-    registerDirty_.reset();
     rowDirty_.reset();
+    if (!selectionMoved)
+        return false;
+    QAccessibleEvent event(listing_, QAccessible::SelectionWithin);
+    QAccessible::updateAccessibility(&event);
+    const int row = cursorRow();
+    if (row < 0 || quiet || !listing_->hasFocus())
+        return false;
+    tellFocusedRow(row);
+    return true;
 }
 
 void PanelAccessibility::notifyRegister(int r) {
@@ -199,6 +208,12 @@ void PanelAccessibility::notifyRegister(int r) {
     toldValue_[size_t(r)] = value;
     QAccessibleValueChangeEvent event(registers_[size_t(r)], value);
     QAccessible::updateAccessibility(&event);
+    if (!registers_[size_t(r)]->hasFocus())
+        return;
+    // Screen readers drop a new value equal to the last one they spoke for
+    // any spin box, as if nothing had changed: that one is announced.
+    if (value == std::exchange(focusedValue_, value) && !window_.machine().interpreter.running)
+        announcement_->show(QString::number(value));
 }
 
 bool PanelAccessibility::notifyRow(int row) {
