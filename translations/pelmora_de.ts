@@ -390,6 +390,26 @@
         <source>Program scroll bar</source>
         <translation>Bildlaufleiste des Programms</translation>
     </message>
+    <message>
+        <source>line %1, DEB register %2: %3 to %4, go to line %5</source>
+        <translation>Zeile %1, DEB Register %2: %3 auf %4, weiter bei Zeile %5</translation>
+    </message>
+    <message>
+        <source>line %1, DEB register %2 is empty: go to line %3</source>
+        <translation>Zeile %1, DEB Register %2 ist leer: weiter bei Zeile %3</translation>
+    </message>
+    <message>
+        <source>%1; no register changed</source>
+        <translation>%1; kein Register geändert</translation>
+    </message>
+    <message>
+        <source>register %1 is %2</source>
+        <translation>Register %1 ist %2</translation>
+    </message>
+    <message>
+        <source>reset: at line 1</source>
+        <translation>zurückgesetzt: bei Zeile 1</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>
@@ -423,6 +443,10 @@
     <message>
         <source>Set Sepped</source>
         <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Delay when playing, in thousandths of a second</source>
+        <translation>Pause je Schritt, in Tausendstelsekunden</translation>
     </message>
 </context>
 </TS>

@@ -390,6 +390,26 @@
         <source>Program scroll bar</source>
         <translation>Barra de desplazamiento del programa</translation>
     </message>
+    <message>
+        <source>line %1, DEB register %2: %3 to %4, go to line %5</source>
+        <translation>línea %1, DEB registro %2: de %3 a %4, ir a la línea %5</translation>
+    </message>
+    <message>
+        <source>line %1, DEB register %2 is empty: go to line %3</source>
+        <translation>línea %1, DEB registro %2 vacío: ir a la línea %3</translation>
+    </message>
+    <message>
+        <source>%1; no register changed</source>
+        <translation>%1; ningún registro cambió</translation>
+    </message>
+    <message>
+        <source>register %1 is %2</source>
+        <translation>el registro %1 vale %2</translation>
+    </message>
+    <message>
+        <source>reset: at line 1</source>
+        <translation>reiniciado: en la línea 1</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>
@@ -423,6 +443,10 @@
     <message>
         <source>Set Sepped</source>
         <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Delay when playing, in thousandths of a second</source>
+        <translation>Pausa entre pasos, en milésimas de segundo</translation>
     </message>
 </context>
 </TS>

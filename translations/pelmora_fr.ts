@@ -390,6 +390,26 @@
         <source>Program scroll bar</source>
         <translation>Barre de défilement du programme</translation>
     </message>
+    <message>
+        <source>line %1, DEB register %2: %3 to %4, go to line %5</source>
+        <translation>ligne %1, DEB registre %2&#xa0;: %3 à %4, aller à la ligne %5</translation>
+    </message>
+    <message>
+        <source>line %1, DEB register %2 is empty: go to line %3</source>
+        <translation>ligne %1, DEB registre %2 vide&#xa0;: aller à la ligne %3</translation>
+    </message>
+    <message>
+        <source>%1; no register changed</source>
+        <translation>%1&#xa0;; aucun registre modifié</translation>
+    </message>
+    <message>
+        <source>register %1 is %2</source>
+        <translation>le registre %1 vaut %2</translation>
+    </message>
+    <message>
+        <source>reset: at line 1</source>
+        <translation>réinitialisé&#xa0;: à la ligne 1</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>
@@ -423,6 +443,10 @@
     <message>
         <source>Set Sepped</source>
         <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Delay when playing, in thousandths of a second</source>
+        <translation>Pause entre les pas, en millièmes de seconde</translation>
     </message>
 </context>
 </TS>
