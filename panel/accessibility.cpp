@@ -179,23 +179,21 @@ bool PanelAccessibility::notify() {
     for (int r = 0; r < pelmora::RegisterCount; ++r)
         if (registerDirty_.test(size_t(r)))
             notifyRegister(r);
-    registerDirty_.reset();
-    // A run's steps are not told one by one, however the focus stands: the
-    // rows are told as the run leaves them, and its end is announced.
-    if (window_.machine().interpreter.running)
-        return false;
-    const bool quiet = std::exchange(runEnded_, false);
     bool selectionMoved = false;
     for (int row = 0; row < pelmora::ListingRows; ++row)
         if (rowDirty_.test(size_t(row)))
             selectionMoved |= notifyRow(row);
+    registerDirty_.reset();
     rowDirty_.reset();
-    if (!selectionMoved)
+    // A run's steps are not read out one by one, however the focus stands:
+    // the rows show them, and the run's end is announced.
+    const bool quiet = std::exchange(runEnded_, false) || window_.machine().interpreter.running;
+    if (!selectionMoved || quiet)
         return false;
     QAccessibleEvent event(listing_, QAccessible::SelectionWithin);
     QAccessible::updateAccessibility(&event);
     const int row = cursorRow();
-    if (row < 0 || quiet || !listing_->hasFocus())
+    if (row < 0 || !listing_->hasFocus())
         return false;
     tellFocusedRow(row);
     return true;

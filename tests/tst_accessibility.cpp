@@ -755,7 +755,7 @@ void TestAccessibility::runIsQuietUntilItsEnd() {
     const auto quiet = [] {
         for (const auto& [type, iface] : told)
             if (type == QAccessible::Focus || type == QAccessible::ObjectShow ||
-                type == QAccessible::NameChanged)
+                type == QAccessible::SelectionWithin)
                 return false;
         return true;
     };

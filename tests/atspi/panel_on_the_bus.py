@@ -62,8 +62,9 @@ def walk(node):
 
 
 def named(window, name, role):
+    # The Debug menu has items named as the panel's keys are.
     for node in walk(window):
-        if node.name == name:
+        if node.name == name and node.getRoleName() != "menu item":
             if node.getRoleName() != role:
                 fail('"%s" is a %s, not a %s' % (name, node.getRoleName(), role))
             return node
