@@ -15,6 +15,7 @@ namespace panel {
 namespace {
 
 constexpr int Places = pelmora::RegisterMax;
+constexpr int RunNoticeMs = 500;
 
 // The eight cells of a listing row, left to right.
 std::array<Canvas*, 8> rowCells(const frmMain& w, int row) {
@@ -57,7 +58,6 @@ PanelAccessibility::PanelAccessibility(frmMain& window)
     toldValue_.fill(-1);
 
     notice_.setSingleShot(true);
-    notice_.setInterval(0);
     connect(&notice_, &QTimer::timeout, this, &PanelAccessibility::notify);
     QAccessible::installActivationObserver(this);
     accessibilityActiveChanged(QAccessible::isActive());
@@ -82,8 +82,11 @@ void PanelAccessibility::pictureTaken(const Canvas& canvas) {
         registerDirty_.set(size_t(canvas.index() / Places));
     else
         rowDirty_.set(size_t(canvas.index()));
+    // During a run the changes are told twice a second, each time as they
+    // stand: a screen reader that hears of every step falls behind the run
+    // and stays behind long after its end.
     if (!notice_.isActive())
-        notice_.start();
+        notice_.start(window_.machine().interpreter.running ? RunNoticeMs : 0);
 }
 
 PanelAccessibility* PanelAccessibility::of(const QObject* object) {

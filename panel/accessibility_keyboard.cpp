@@ -34,6 +34,7 @@ void PanelAccessibility::buildFocusAreas() {
             .adjusted(-2, -2, 2, 2),
         backdrop());
     connect(listing_, &FocusArea::keyPressed, this, &PanelAccessibility::listingKey);
+    listing_->installEventFilter(this);
     connect(&window_, &frmMain::litLineChanged, this, &PanelAccessibility::followLitLine);
     connect(&window_, &frmMain::programLoaded, this, [this] { cursor_ = -1; });
 }
@@ -61,7 +62,16 @@ void PanelAccessibility::openToTheKeyboard() {
 }
 
 bool PanelAccessibility::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
+    // A screen reader reads the listing itself as the focus enters it, then
+    // the line the cursor stands on, as a list's current item.
+    if (watched == listing_ && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, this, [this] {
+            if (const int row = cursorRow(); row >= 0 && listing_->hasFocus())
+                tellFocusedRow(row);
+        });
+        return false;
+    }
+    if (watched != window_.txtProg() || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::ShiftModifier;

@@ -750,6 +750,7 @@ void TestAccessibility::runIsQuietUntilItsEnd() {
     panel::frmMain& w = p->w();
     p->type(QStringLiteral("1 DEB 2 2 3\n2 INC 1 1\n3 END"));
     listingArea(w)->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents(); // the listing's line read as the focus arrives
     QTest::keyClick(listingArea(w), Qt::Key_F5);
     QCOMPARE(announced(), QStringLiteral("Running"));
     const auto quiet = [] {

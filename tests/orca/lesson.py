@@ -54,16 +54,18 @@ def work(speech):
     speech.wait_for("stopped at END after 6 steps; register 0 is 0, register 1 is 5",
                     "the end of the addition")
 
-    # The listing by arrows: eight registers on from register 1.
+    # The listing by arrows, eight registers on from register 1: it stands
+    # on the line the run ended on.
     speech.mark()
     key(*["Tab"] * 9)
     speech.wait_for("Program listing", "Tab to the listing")
-    speech.mark()
-    key("Down")
-    speech.wait_for("line 2, INC register 1, go to 1", "Down in the listing")
+    speech.wait_for("line 3, END", "the listing's current line")
     speech.mark()
     key("Up")
-    speech.wait_for("line 1, DEB register 0, go to 2 or 3", "Up in the listing")
+    speech.wait_for("line 2, INC register 1, go to 1", "Up in the listing")
+    speech.mark()
+    key("Home")
+    speech.wait_for("line 1, DEB register 0, go to 2 or 3", "Home in the listing")
 
     # All registers, then both ways of DEB, a step at a time.
     speech.mark()
