@@ -82,6 +82,10 @@
         <source>Could not save &quot;%1&quot;: %2.</source>
         <translation>„%1“ konnte nicht gespeichert werden: %2.</translation>
     </message>
+    <message>
+        <source>a line of more than %1 characters, too long for a program</source>
+        <translation>eine Zeile mit mehr als %1 Zeichen und damit zu lang für ein Programm</translation>
+    </message>
 </context>
 <context>
     <name>Editing</name>

@@ -82,6 +82,10 @@
         <source>Could not save &quot;%1&quot;: %2.</source>
         <translation>No se pudo guardar «%1»: %2.</translation>
     </message>
+    <message>
+        <source>a line of more than %1 characters, too long for a program</source>
+        <translation>una línea de más de %1 caracteres, demasiado larga para un programa</translation>
+    </message>
 </context>
 <context>
     <name>Editing</name>

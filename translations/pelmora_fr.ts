@@ -82,6 +82,10 @@
         <source>Could not save &quot;%1&quot;: %2.</source>
         <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>a line of more than %1 characters, too long for a program</source>
+        <translation>une ligne de plus de %1 caractères, trop longue pour un programme</translation>
+    </message>
 </context>
 <context>
     <name>Editing</name>
