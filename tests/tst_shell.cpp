@@ -9,6 +9,7 @@
 #include "panel_fixture.h"
 #include "pelmora_version.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -228,7 +229,7 @@ void TestShell::windowHandlerRunsWithoutActiveWindow() {
 }
 
 void TestShell::aboutBox() {
-    QString title, heading, version, disclaimer;
+    QString title, heading, version, disclaimer, spoken;
     QPixmap picture;
     qreal ratio = 0;
     answerModal([&](QWidget* box) {
@@ -238,6 +239,8 @@ void TestShell::aboutBox() {
         heading = box->findChild<QLabel*>("lblTitle")->text();
         version = box->findChild<QLabel*>("lblVersion")->text();
         disclaimer = box->findChild<QLabel*>("lblDisclaimer")->text();
+        spoken = QAccessible::queryAccessibleInterface(box->findChild<QPushButton*>("cmdOK"))
+                     ->text(QAccessible::Description);
         QTest::mouseClick(box->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
     });
     item("mnuHelpAbout")->trigger();
@@ -245,6 +248,9 @@ void TestShell::aboutBox() {
     QCOMPARE(heading, QStringLiteral("Pelmora"));
     QCOMPARE(version, QStringLiteral("Version " PELMORA_VERSION));
     QVERIFY(disclaimer.contains("warranty"));
+    // A screen reader hears the box's words with its button.
+    QVERIFY2(spoken.startsWith("Pelmora Version 1.4 Author: ") && spoken.endsWith(disclaimer),
+             qPrintable(spoken));
     // The picture in the screen's own pixels, as sharp at scale 2 as at 1.
     if (!window->pictures().PLMicon().isNull()) {
         QCOMPARE(picture.devicePixelRatio(), ratio);

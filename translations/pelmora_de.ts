@@ -82,6 +82,10 @@
         <source>Could not save &quot;%1&quot;: %2.</source>
         <translation>„%1“ konnte nicht gespeichert werden: %2.</translation>
     </message>
+    <message>
+        <source>a line of more than %1 characters, too long for a program</source>
+        <translation>eine Zeile mit mehr als %1 Zeichen und damit zu lang für ein Programm</translation>
+    </message>
 </context>
 <context>
     <name>Editing</name>
@@ -547,6 +551,26 @@
         <source>no program line here for a breakpoint</source>
         <translation>hier steht keine Programmzeile für einen Haltepunkt</translation>
     </message>
+    <message>
+        <source>line %1, DEB register %2: %3 to %4, go to line %5</source>
+        <translation>Zeile %1, DEB Register %2: %3 auf %4, weiter bei Zeile %5</translation>
+    </message>
+    <message>
+        <source>line %1, DEB register %2 is empty: go to line %3</source>
+        <translation>Zeile %1, DEB Register %2 ist leer: weiter bei Zeile %3</translation>
+    </message>
+    <message>
+        <source>%1; no register changed</source>
+        <translation>%1; kein Register geändert</translation>
+    </message>
+    <message>
+        <source>register %1 is %2</source>
+        <translation>Register %1 ist %2</translation>
+    </message>
+    <message>
+        <source>reset: at line 1</source>
+        <translation>zurückgesetzt: bei Zeile 1</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>
@@ -584,6 +608,10 @@
     <message>
         <source>Set Sepped</source>
         <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Delay when playing, in thousandths of a second</source>
+        <translation>Pause je Schritt, in Tausendstelsekunden</translation>
     </message>
 </context>
 </TS>

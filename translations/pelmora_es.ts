@@ -82,6 +82,10 @@
         <source>Could not save &quot;%1&quot;: %2.</source>
         <translation>No se pudo guardar «%1»: %2.</translation>
     </message>
+    <message>
+        <source>a line of more than %1 characters, too long for a program</source>
+        <translation>una línea de más de %1 caracteres, demasiado larga para un programa</translation>
+    </message>
 </context>
 <context>
     <name>Editing</name>
@@ -547,6 +551,26 @@
         <source>no program line here for a breakpoint</source>
         <translation>aquí no hay ninguna línea de programa para un punto de interrupción</translation>
     </message>
+    <message>
+        <source>line %1, DEB register %2: %3 to %4, go to line %5</source>
+        <translation>línea %1, DEB registro %2: de %3 a %4, ir a la línea %5</translation>
+    </message>
+    <message>
+        <source>line %1, DEB register %2 is empty: go to line %3</source>
+        <translation>línea %1, DEB registro %2 vacío: ir a la línea %3</translation>
+    </message>
+    <message>
+        <source>%1; no register changed</source>
+        <translation>%1; ningún registro cambió</translation>
+    </message>
+    <message>
+        <source>register %1 is %2</source>
+        <translation>el registro %1 vale %2</translation>
+    </message>
+    <message>
+        <source>reset: at line 1</source>
+        <translation>reiniciado: en la línea 1</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>
@@ -584,6 +608,10 @@
     <message>
         <source>Set Sepped</source>
         <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Delay when playing, in thousandths of a second</source>
+        <translation>Pausa entre pasos, en milésimas de segundo</translation>
     </message>
 </context>
 </TS>

@@ -82,6 +82,10 @@
         <source>Could not save &quot;%1&quot;: %2.</source>
         <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>a line of more than %1 characters, too long for a program</source>
+        <translation>une ligne de plus de %1 caractères, trop longue pour un programme</translation>
+    </message>
 </context>
 <context>
     <name>Editing</name>
@@ -547,6 +551,26 @@
         <source>no program line here for a breakpoint</source>
         <translation>aucune ligne de programme ici pour un point d’arrêt</translation>
     </message>
+    <message>
+        <source>line %1, DEB register %2: %3 to %4, go to line %5</source>
+        <translation>ligne %1, DEB registre %2&#xa0;: %3 à %4, aller à la ligne %5</translation>
+    </message>
+    <message>
+        <source>line %1, DEB register %2 is empty: go to line %3</source>
+        <translation>ligne %1, DEB registre %2 vide&#xa0;: aller à la ligne %3</translation>
+    </message>
+    <message>
+        <source>%1; no register changed</source>
+        <translation>%1&#xa0;; aucun registre modifié</translation>
+    </message>
+    <message>
+        <source>register %1 is %2</source>
+        <translation>le registre %1 vaut %2</translation>
+    </message>
+    <message>
+        <source>reset: at line 1</source>
+        <translation>réinitialisé&#xa0;: à la ligne 1</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>
@@ -584,6 +608,10 @@
     <message>
         <source>Set Sepped</source>
         <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Delay when playing, in thousandths of a second</source>
+        <translation>Pause entre les pas, en millièmes de seconde</translation>
     </message>
 </context>
 </TS>
