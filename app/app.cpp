@@ -6,6 +6,7 @@
 #include "menu.h"
 #include "menu_binding.h"
 #include "message_box.h"
+#include "pelmora_version.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,8 +25,8 @@ Menu* App::menu() const {
 
 void App::Event_Open() {
     Title = QStringLiteral("Pelmora");
-    Major = 1;
-    Minor = 4;
+    Major = PELMORA_VERSION_MAJOR;
+    Minor = PELMORA_VERSION_MINOR;
     // Only the name: a display name would be appended to every window's
     // title on the screen.
     setApplicationName(Title);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
+#include "pelmora_version.h"
 #include "usage.h"
 
 #include <QCommandLineParser>

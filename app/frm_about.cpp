@@ -94,6 +94,15 @@ void frmAbout::Event_Open() {
     setWindowTitle(tr("About %1").arg(app_.Title));
     lblVersion_->setText(tr("Version %1.%2").arg(app_.Major).arg(app_.Minor));
     lblTitle_->setText(app_.Title);
+    // A screen reader reads a dialog's focused button, not the labels round
+    // it: the button carries what the box says.
+    QStringList said;
+    for (const char* name : {"lblTitle", "lblVersion", "StaticText1", "StaticText3", "StaticText2",
+                             "StaticText4", "StaticText5", "lblDisclaimer"})
+        if (const auto* l = findChild<QLabel*>(QString::fromLatin1(name)))
+            said << l->text();
+    if (auto* ok = findChild<QPushButton*>(QStringLiteral("cmdOK")))
+        ok->setAccessibleDescription(said.join(QLatin1Char(' ')));
 }
 
 void frmAbout::cmdOK_Action() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document_files.h"
 #include "file_dialogs.h"
+#include "program_source.h"
 #include "widget_benchmarks.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -83,6 +85,33 @@ void BM_SaveUnchangedFile(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * 1024 * 1024);
 }
 BENCHMARK(BM_SaveUnchangedFile)->Unit(benchmark::kMillisecond);
+
+// A file of one line: refused at the full 16 MB, laid out in the pane at
+// the longest line allowed.
+void BM_OpenOneLineFile(benchmark::State& state) {
+    Document doc;
+    const auto length = qsizetype(state.range(0));
+    QFile file(doc.path("line.plm"));
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArray(length, '#'));
+    file.close();
+    // The refusal's message is answered as soon as it shows.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    answer.start(1);
+    for (auto _ : state) {
+        doc.files.OpenFile(doc.path("line.plm"));
+        doc.window.repaint();
+    }
+    state.SetBytesProcessed(state.iterations() * length);
+}
+BENCHMARK(BM_OpenOneLineFile)
+    ->Arg(pelmora::MaxProgramLineChars)
+    ->Arg(pelmora::MaxProgramBytes)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -21,6 +21,8 @@ QByteArray gradebookReport(const grading::Gradebook& book, ReportFormat format, 
         return grading::gradebookCsvReport(book);
     case ReportFormat::Terminal:
     case ReportFormat::Gradescope: // one exercise only: refused with the options
+    case ReportFormat::PrairieLearn:
+    case ReportFormat::CodeRunner:
         break;
     }
     return grading::gradebookTerminalReport(book, colour);
@@ -75,8 +77,15 @@ CourseOutcome checkCourse(const CheckOptions& o, const grading::StudentIds* ids,
     const auto exercises = exercisesOf(o.exercises, out);
     if (!exercises)
         return out;
-    const QString& classFolder = o.submissions.front();
-    const grading::ClassFolder folder = grading::findStudents(classFolder);
+    QString classFolder = o.submissions.front();
+    QStringList stems;
+    for (const QString& e : o.exercises)
+        stems << grading::exerciseStem(e);
+    // A folder of a student's own programs is a class of one.
+    const grading::ClassFolder folder =
+        grading::holdsExerciseFiles(classFolder, stems)
+            ? grading::studentAsClass(o.submissions.front(), classFolder)
+            : grading::findStudents(classFolder);
     if (!folder.fault.isEmpty())
         return {{}, {named(folder.fault)}, exit_code::CannotRead};
     for (const QString& skipped : folder.skipped)
@@ -98,6 +107,8 @@ CourseOutcome checkCourse(const CheckOptions& o, const grading::StudentIds* ids,
         out.exit = exit_code::CheckInvalidExercise;
         return out;
     }
+    for (const QString& w : checked.book->warnings)
+        out.errors << named(w);
     out.report = gradebookReport(*checked.book, o.format, colour);
     out.exit = checked.book->allPass() ? exit_code::Success : exit_code::CheckSomeFail;
     return out;

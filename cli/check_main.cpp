@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "autograder.h"
 #include "check_course.h"
 #include "check_options.h"
 #include "checker.h"
@@ -50,6 +51,8 @@ QByteArray report(const grading::Results& r, cli::ReportFormat format) {
         return grading::csvReport(r);
     case cli::ReportFormat::Terminal:
     case cli::ReportFormat::Gradescope:
+    case cli::ReportFormat::PrairieLearn:
+    case cli::ReportFormat::CodeRunner:
         break;
     }
     return grading::terminalReport(r, colourWanted());
@@ -102,10 +105,28 @@ int exitFor(const grading::Results& r) {
     return r.allPass() ? exit_code::Success : exit_code::CheckSomeFail;
 }
 
+// A platform's report of a submission with no program to grade.
+QByteArray noProgramReport(cli::ReportFormat format, const QString& why) {
+    if (format == cli::ReportFormat::PrairieLearn)
+        return grading::prairielearnNotGradable(why);
+    if (format == cli::ReportFormat::CodeRunner)
+        return grading::coderunnerNoProgram(why);
+    return grading::gradescopeNoProgram(why);
+}
+
+QByteArray platformReport(const grading::Results& r, cli::ReportFormat format,
+                          const QElapsedTimer& timer) {
+    if (format == cli::ReportFormat::PrairieLearn)
+        return grading::prairielearnReport(r);
+    if (format == cli::ReportFormat::CodeRunner)
+        return grading::coderunnerReport(r);
+    return grading::gradescopeReport(r, double(timer.elapsed()) / 1000);
+}
+
 // An autograder's one submission: always a results object, even when the
 // folder holds no program or several.
-int checkForGradescope(const grading::Exercise& ex, const cli::CheckOptions& o,
-                       const QElapsedTimer& timer, cli::Output& out) {
+int checkForPlatform(const grading::Exercise& ex, const cli::CheckOptions& o,
+                     const QElapsedTimer& timer, cli::Output& out) {
     QString file = o.submissions.front();
     const QFileInfo info(file);
     if (!info.exists()) {
@@ -115,7 +136,7 @@ int checkForGradescope(const grading::Exercise& ex, const cli::CheckOptions& o,
     if (info.isDir()) {
         const grading::FolderProgram found = grading::programInFolder(file);
         if (!found.problem.isEmpty()) {
-            out.write(grading::gradescopeNoProgram(found.problem));
+            out.write(noProgramReport(o.format, found.problem));
             return exit_code::CheckSomeFail;
         }
         file = found.file;
@@ -123,8 +144,26 @@ int checkForGradescope(const grading::Exercise& ex, const cli::CheckOptions& o,
     const auto results = runClass(ex, {file}, o);
     if (!results)
         return exit_code::CheckInvalidExercise;
-    out.write(grading::gradescopeReport(*results, double(timer.elapsed()) / 1000));
+    out.write(platformReport(*results, o.format, timer));
     return exitFor(*results);
+}
+
+// Writes the autograder once the exercise proves sound.
+int makeAutograder(const cli::CheckOptions& o, const grading::Exercise& ex) {
+    cli::AutograderRequest request;
+    request.platform =
+        o.autograder == u"prairielearn" ? cli::Platform::PrairieLearn : cli::Platform::Gradescope;
+    request.exercise = o.exercises.front();
+    if (ex.solutionName != ex.file) // a file of its own, not the exercise's text
+        request.solution = ex.solutionName;
+    request.package = o.package;
+    request.folder = o.outputFolder;
+    const cli::AutograderOutcome written = cli::writeAutograder(request);
+    if (!written.fault.isEmpty()) {
+        fail(written.fault);
+        return written.exit;
+    }
+    return exit_code::Success;
 }
 
 int check(const cli::CheckOptions& o, cli::Output& out) {
@@ -138,8 +177,13 @@ int check(const cli::CheckOptions& o, cli::Output& out) {
         complain(refusal.text + u'\n');
         return refusal.exit;
     }
-    if (o.format == cli::ReportFormat::Gradescope)
-        return checkForGradescope(*read.exercise, o, timer, out);
+    if (!o.autograder.isEmpty()) {
+        if (const auto checked = runClass(*read.exercise, {}, o); !checked)
+            return exit_code::CheckInvalidExercise;
+        return makeAutograder(o, *read.exercise);
+    }
+    if (cli::gradesOneSubmission(o.format))
+        return checkForPlatform(*read.exercise, o, timer, out);
     std::optional<grading::StudentIds> studentIds;
     if (const auto code = readIds(o, studentIds))
         return *code;

@@ -4,6 +4,7 @@
 #include "file_names.h"
 #include "gradebook.h"
 #include "option_number.h"
+#include "pelmora_version.h"
 #include "usage.h"
 
 namespace cli {
@@ -17,7 +18,8 @@ const char* const Description =
     "With no SUBMISSION, the exercise alone is checked.\n"
     "With several exercises, the one SUBMISSION is a class folder holding a\n"
     "folder per student, each with a file per exercise named by the\n"
-    "exercise file's stem (CLASS/anna/addition.plm): a gradebook.";
+    "exercise file's stem in any letter case (CLASS/anna/addition.plm): a\n"
+    "gradebook. A folder that itself holds such files is one student's.";
 
 const char* const Tail = "\nNumbers are written with the digits 0 to 9; blanks around them are "
                          "ignored.\n"
@@ -31,8 +33,10 @@ const char* const Tail = "\nNumbers are written with the digits 0 to 9; blanks a
 
 const QCommandLineOption
     FormatOption(QStringLiteral("format"),
-                 QStringLiteral("The report: terminal (default), json, junit, csv or gradescope "
-                                "(one submission's results.json)."),
+                 QStringLiteral("The report: terminal (default), json, junit, csv, or for one "
+                                "submission on a course platform gradescope, prairielearn "
+                                "(results.json) or coderunner (a combinator template "
+                                "grader's JSON)."),
                  QStringLiteral("FORMAT"), QStringLiteral("terminal"));
 const QCommandLineOption JobsOption(QStringLiteral("jobs"),
                                     QStringLiteral("Threads to use (default: one per core)."),
@@ -46,6 +50,19 @@ const QCommandLineOption
     TimeoutOption(QStringLiteral("timeout"),
                   QStringLiteral("Stop checking a submission after this long: verdict timeout."),
                   QStringLiteral("SECONDS"));
+
+const QCommandLineOption
+    AutograderOption(QStringLiteral("autograder"),
+                     QStringLiteral("Write the whole autograder of the exercise for gradescope or "
+                                    "prairielearn, with --package and --output, instead of "
+                                    "checking."),
+                     QStringLiteral("PLATFORM"));
+const QCommandLineOption PackageOption(QStringLiteral("package"),
+                                       QStringLiteral("The Pelmora .deb the autograder installs."),
+                                       QStringLiteral("FILE"));
+const QCommandLineOption OutputOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                      QStringLiteral("The folder the autograder is written to."),
+                                      QStringLiteral("DIR"));
 
 constexpr qulonglong MaxThreads = 1024;
 // A week: longer is surely a slip.
@@ -75,6 +92,10 @@ std::optional<ReportFormat> formatNamed(const QString& name) {
         return ReportFormat::Csv;
     if (name == u"gradescope")
         return ReportFormat::Gradescope;
+    if (name == u"prairielearn")
+        return ReportFormat::PrairieLearn;
+    if (name == u"coderunner")
+        return ReportFormat::CodeRunner;
     return std::nullopt;
 }
 
@@ -84,6 +105,9 @@ void describe(QCommandLineParser& p) {
     p.addOption(JobsOption);
     p.addOption(IdsOption);
     p.addOption(TimeoutOption);
+    p.addOption(AutograderOption);
+    p.addOption(PackageOption);
+    p.addOption(OutputOption);
     p.addPositionalArgument(QStringLiteral("EXERCISE"),
                             QStringLiteral("The exercise (.toml), or several."),
                             QStringLiteral("EXERCISE..."));
@@ -106,6 +130,20 @@ QString sameStems(const QStringList& exercises) {
     return {};
 }
 
+// --autograder PLATFORM EXERCISE --package FILE --output DIR, and nothing more.
+QString readAutograder(const QCommandLineParser& p, CheckOptions& o) {
+    o.autograder = p.value(AutograderOption);
+    if (o.autograder != u"gradescope" && o.autograder != u"prairielearn")
+        return QStringLiteral("--autograder: use gradescope or prairielearn");
+    if (!p.isSet(PackageOption) || !p.isSet(OutputOption))
+        return QStringLiteral("--autograder needs --package FILE and --output DIR");
+    o.package = p.value(PackageOption);
+    o.outputFolder = p.value(OutputOption);
+    if (o.exercises.size() != 1 || !o.submissions.isEmpty())
+        return QStringLiteral("--autograder takes one exercise and no submission");
+    return {};
+}
+
 // The leading .toml files are exercises, the rest submissions.
 QString readPositional(QStringList positional, CheckOptions& o) {
     while (!positional.isEmpty() &&
@@ -116,18 +154,44 @@ QString readPositional(QStringList positional, CheckOptions& o) {
         return QStringLiteral("no exercise given");
     o.submissions = positional;
     if (o.exercises.size() == 1) {
-        if (o.format == ReportFormat::Gradescope && o.submissions.size() != 1)
-            return QStringLiteral("--format gradescope takes exactly one submission folder");
+        if (gradesOneSubmission(o.format) && o.submissions.size() != 1)
+            return QStringLiteral("--format %1 takes exactly one submission folder")
+                .arg(formatName(o.format));
         return {};
     }
-    if (o.format == ReportFormat::Gradescope)
-        return QStringLiteral("--format gradescope takes one exercise");
+    if (gradesOneSubmission(o.format))
+        return QStringLiteral("--format %1 takes one exercise").arg(formatName(o.format));
     if (o.submissions.size() != 1)
         return QStringLiteral("with several exercises, give one class folder");
     return sameStems(o.exercises);
 }
 
 } // namespace
+
+bool gradesOneSubmission(ReportFormat f) {
+    return f == ReportFormat::Gradescope || f == ReportFormat::PrairieLearn ||
+           f == ReportFormat::CodeRunner;
+}
+
+QString formatName(ReportFormat f) {
+    switch (f) {
+    case ReportFormat::Json:
+        return QStringLiteral("json");
+    case ReportFormat::Junit:
+        return QStringLiteral("junit");
+    case ReportFormat::Csv:
+        return QStringLiteral("csv");
+    case ReportFormat::Gradescope:
+        return QStringLiteral("gradescope");
+    case ReportFormat::PrairieLearn:
+        return QStringLiteral("prairielearn");
+    case ReportFormat::CodeRunner:
+        return QStringLiteral("coderunner");
+    case ReportFormat::Terminal:
+        break;
+    }
+    return QStringLiteral("terminal");
+}
 
 QString checkHelp() {
     QCommandLineParser p;
@@ -150,7 +214,8 @@ ParsedCheckOptions parseCheckOptions(const QStringList& arguments) {
     const auto f = formatNamed(p.value(FormatOption));
     if (!f)
         return {std::nullopt,
-                QStringLiteral("unknown format '%1': use terminal, json, junit, csv or gradescope")
+                QStringLiteral("unknown format '%1': use terminal, json, junit, csv, gradescope, "
+                               "prairielearn or coderunner")
                     .arg(p.value(FormatOption)),
                 {}};
     o.format = *f;
@@ -168,6 +233,16 @@ ParsedCheckOptions parseCheckOptions(const QStringList& arguments) {
             return {std::nullopt, e, {}};
         o.timeout = std::chrono::seconds(n);
     }
+    if (p.isSet(AutograderOption)) {
+        const QStringList positional = p.positionalArguments();
+        o.exercises = positional.mid(0, 1);
+        o.submissions = positional.mid(1);
+        if (QString e = readAutograder(p, o); !e.isEmpty())
+            return {std::nullopt, e, {}};
+        return {o, {}, {}};
+    }
+    if (p.isSet(PackageOption) || p.isSet(OutputOption))
+        return {std::nullopt, QStringLiteral("--package and --output go with --autograder"), {}};
     if (QString e = readPositional(p.positionalArguments(), o); !e.isEmpty())
         return {std::nullopt, e, {}};
     return {o, {}, {}};

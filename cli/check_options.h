@@ -8,7 +8,13 @@
 
 namespace cli {
 
-enum class ReportFormat { Terminal, Json, Junit, Csv, Gradescope };
+enum class ReportFormat { Terminal, Json, Junit, Csv, Gradescope, PrairieLearn, CodeRunner };
+
+// Gradescope, PrairieLearn and CodeRunner grade one student's one submission.
+bool gradesOneSubmission(ReportFormat f);
+
+// The format's name on the command line.
+QString formatName(ReportFormat f);
 
 struct CheckOptions {
     QStringList exercises;           // at least one; with more than one, a gradebook
@@ -17,6 +23,11 @@ struct CheckOptions {
     std::chrono::seconds timeout{0}; // per submission; 0 for none
     ReportFormat format = ReportFormat::Terminal;
     int threads = 0; // 0: one per core
+    // With --autograder: the platform ("gradescope" or "prairielearn"),
+    // the package to install and the folder to write; nothing is checked.
+    QString autograder;
+    QString package;
+    QString outputFolder;
 };
 
 struct ParsedCheckOptions {

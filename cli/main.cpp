@@ -7,6 +7,7 @@
 #include "program_source.h"
 #include "run_program.h"
 #include "usage.h"
+#include "write_graph.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -68,7 +69,10 @@ int run(const cli::Options& options, cli::Output& out) {
         fail(QStringLiteral("cannot read %1: %2").arg(name, reason));
         return exit_code::CannotRead;
     }
-    return cli::runProgram(options, pelmora::programText(bytes), out, stderr);
+    const QString text = pelmora::programText(bytes);
+    if (!options.graphFile.isEmpty())
+        return cli::writeGraph(text, options.graphFile, Program, stderr);
+    return cli::runProgram(options, text, out, stderr);
 }
 
 } // namespace

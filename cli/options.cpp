@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
+#include "file_names.h"
+#include "graph_format.h"
 #include "option_number.h"
+#include "pelmora_version.h"
 #include "state.h"
 #include "usage.h"
 
@@ -26,10 +29,17 @@ const QCommandLineOption
     TraceOption(QStringLiteral("trace"),
                 QStringLiteral("Print every step: its instruction and the registers after it."));
 
+const QCommandLineOption GraphOption(
+    QStringLiteral("graph"),
+    QStringLiteral("Write the program's flow graph to FILE instead of running it, in the format "
+                   "its extension names: %1.")
+        .arg(graph::knownExtensions()),
+    QStringLiteral("FILE"));
+
 void describe(QCommandLineParser& parser) {
     pelmora::usage::describe(parser,
                              QStringLiteral("Runs a Pelmora program file from line 1 until END."));
-    parser.addOptions({RegistersOption, MaxStepsOption, TraceOption});
+    parser.addOptions({RegistersOption, MaxStepsOption, TraceOption, GraphOption});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("The program file; - reads standard input."));
 }
@@ -65,6 +75,14 @@ QString readMaxSteps(const QString& value, Options& o) {
     return {};
 }
 
+QString readGraphFile(const QString& name, Options& o) {
+    if (!graph::formatOfFileName(name))
+        return QStringLiteral("--graph: '%1' has no known picture format; name it with %2")
+            .arg(pelmora::shownFileName(name), graph::knownExtensions());
+    o.graphFile = name;
+    return {};
+}
+
 } // namespace
 
 QString usageText() {
@@ -79,9 +97,9 @@ QString usageText() {
                        "  1   the step limit stopped it\n"
                        "  2   the program has a fault\n"
                        "  3   the program never halts (a machine state repeats)\n"
-                       "  64  bad usage\n"
+                       "  64  bad usage, or a --graph file of an unknown format\n"
                        "  66  the file cannot be read\n"
-                       "  74  the output could not be written\n"));
+                       "  74  the output (or the --graph file) could not be written\n"));
 }
 
 QString versionText() {
@@ -104,6 +122,9 @@ ParsedOptions parseOptions(const QStringList& arguments) {
             return {std::nullopt, e};
     if (parser.isSet(MaxStepsOption))
         if (QString e = readMaxSteps(parser.value(MaxStepsOption), o); !e.isEmpty())
+            return {std::nullopt, e};
+    if (parser.isSet(GraphOption))
+        if (QString e = readGraphFile(parser.value(GraphOption), o); !e.isEmpty())
             return {std::nullopt, e};
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1)

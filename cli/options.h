@@ -18,7 +18,8 @@ struct Options {
     bool trace = false;
     bool help = false;
     bool version = false;
-    QString file; // "-" is standard input
+    QString file;      // "-" is standard input
+    QString graphFile; // when set, the graph is written there instead of a run
 };
 
 struct ParsedOptions {

@@ -91,7 +91,14 @@ bool DocumentFiles::OpenFile(const QString& path) {
         return false;
     }
     const pelmora::FileFormat format = pelmora::detectFormat(bytes);
-    host.txtProg.setPlainText(pelmora::decodeText(bytes, format));
+    const QString text = pelmora::decodeText(bytes, format);
+    if (pelmora::longestLine(text) > pelmora::MaxProgramLineChars) {
+        report(tr("Could not open \"%1\": %2."), path,
+               tr("a line of more than %1 characters, too long for a program")
+                   .arg(pelmora::MaxProgramLineChars));
+        return false;
+    }
+    host.txtProg.setPlainText(text);
     // The pane turns every kind of line end into its own line break; what it
     // shows now is the text that stands for these very bytes.
     stored = Stored{std::move(bytes), paneText(host.txtProg), format};

@@ -8,6 +8,7 @@
 #include "program_analysis.h"
 #include "program_file.h"
 #include "run_to_end.h"
+#include "same_program.h"
 #include "solution_fault.h"
 #include "tally.h"
 #include "wording.h"
@@ -41,12 +42,16 @@ Loaded loadProgram(const QString& text) {
     return loaded;
 }
 
-Loaded loadFile(const QString& name) {
+// Loads the file, and keeps in form what the same-program search compares,
+// from the very bytes checked: the name may be shown otherwise than stored.
+Loaded loadFile(const QString& name, QString& form) {
     QString reason;
     const auto bytes = readRegularFile(name, reason);
     if (!bytes)
         return {{}, std::nullopt, QStringLiteral("cannot read: ") + reason, 0};
-    return loadProgram(pelmora::programText(*bytes));
+    const QString text = pelmora::programText(*bytes);
+    form = sameProgramForm(text);
+    return loadProgram(text);
 }
 
 pelmora::RunResult runCase(const Loaded& program, const Case& c, int64_t maxSteps) {
@@ -140,8 +145,10 @@ public:
         r.submissions.resize(size_t(files.size()));
         std::vector<Loaded> loaded(size_t(files.size()));
         parallelFor(files.size(), threads_, [&](int64_t s) {
-            loaded[size_t(s)] = loadFile(files[s]);
-            r.submissions[size_t(s)].file = pelmora::shownFileName(files[s]);
+            SubmissionResult& result = r.submissions[size_t(s)];
+            loaded[size_t(s)] = loadFile(files[s], result.form);
+            result.file = pelmora::shownFileName(files[s]);
+            result.path = files[s];
         });
         runSubmissions(loaded, r);
         return {std::move(r), {}};
@@ -178,7 +185,7 @@ private:
             if (o == Outcome::Pass && !sameCompared(c, run.registers))
                 o = Outcome::Wrong;
             const bool saturated = !run.saturatedIncLines.empty() && !solutionSaturated_[size_t(i)];
-            chunk.add(i, o, run.steps, saturated);
+            chunk.add(i, o, {run.steps, solutionSteps_[size_t(i)]}, saturated);
         });
         return chunk;
     }
@@ -206,6 +213,7 @@ private:
             sum += s;
         r.solutionAverageSteps = double(sum) / double(cases);
         r.solutionWorstSteps = *std::max_element(runs.steps.begin(), runs.steps.end());
+        solutionSteps_ = std::move(runs.steps);
         return {};
     }
 
@@ -336,6 +344,7 @@ private:
     const CaseList* cases_ = nullptr;
     int64_t domainCases_ = 0;
     std::vector<uint8_t> solutionSaturated_;
+    std::vector<int64_t> solutionSteps_; // per case, to compare over the cases a program ends
     std::atomic<int64_t> done_{0};
     int64_t total_ = 0;
 };

@@ -5,8 +5,10 @@
 #include "file_names.h"
 #include "folder_entries.h"
 #include "same_program.h"
+#include "submissions.h"
 #include "test_scores.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <sys/stat.h>
@@ -49,8 +51,8 @@ ClassFolder findStudents(const QString& classFolder) {
     for (const QString& name : entries) {
         const QString path = withSlash(classFolder) + name;
         // A link to a student's folder is that student's folder.
-        if (!name.startsWith(u'.') && stat(pelmora::fileNameBytes(path).constData(), &info) == 0 &&
-            S_ISDIR(info.st_mode))
+        if (!name.startsWith(u'.') && name != u"__MACOSX" &&
+            stat(pelmora::fileNameBytes(path).constData(), &info) == 0 && S_ISDIR(info.st_mode))
             found.students << name;
         else
             found.skipped << pelmora::shownFileName(path) +
@@ -59,6 +61,32 @@ ClassFolder findStudents(const QString& classFolder) {
     if (found.students.isEmpty())
         found.fault = QStringLiteral("%1: no student folders in this folder").arg(shown);
     return found;
+}
+
+bool holdsExerciseFiles(const QString& folder, const QStringList& stems) {
+    QList<QByteArray> names;
+    folderEntries(folder, names);
+    for (const QByteArray& name : names)
+        for (const QString& stem : stems)
+            if (pelmora::fileNameFromBytes(name).toCaseFolded() ==
+                stem.toCaseFolded() + QStringLiteral(".plm"))
+                return true;
+    return false;
+}
+
+ClassFolder studentAsClass(const QString& folder, QString& classFolder) {
+    QString path = QDir::cleanPath(folder);
+    QString name = path.section(u'/', -1);
+    if (name.isEmpty() || name == u"." || name == u"..") {
+        path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+        name = path.section(u'/', -1);
+    }
+    classFolder = path.contains(u'/') ? path.section(u'/', 0, -2) : QStringLiteral(".");
+    if (classFolder.isEmpty()) // a student's folder at the root
+        classFolder = QStringLiteral("/");
+    ClassFolder one;
+    one.students << name;
+    return one;
 }
 
 QString exerciseStem(const QString& exerciseFile) {
@@ -78,8 +106,9 @@ QString Gradebook::fileOf(size_t e, size_t k) const {
     const int64_t i = rows[e][k];
     if (i >= 0)
         return exercises[e].submissions[size_t(i)].file;
-    return pelmora::shownFileName(withSlash(classFolder) + students[qsizetype(k)] + u'/' +
-                                  stems[qsizetype(e)] + QStringLiteral(".plm"));
+    // The student's name and the stem are shown names already.
+    return pelmora::shownFileName(withSlash(classFolder)) + students[qsizetype(k)] + u'/' +
+           stems[qsizetype(e)] + QStringLiteral(".plm");
 }
 
 double Gradebook::score(size_t e, size_t k) const {
@@ -101,18 +130,23 @@ double Gradebook::maxTotal() const {
     return pointsOf(sum);
 }
 
+QString Gradebook::missing(size_t k) const {
+    const QStringList& names = found[k];
+    if (names.isEmpty())
+        return QStringLiteral("not submitted");
+    return QStringLiteral("not submitted; found ") + names.join(QStringLiteral(", "));
+}
+
 QString Gradebook::sameAs(size_t k) const {
-    QStringList parts;
+    QStringList lines;
     for (size_t e = 0; e < exercises.size(); ++e) {
         const int64_t i = rows[e][k];
-        if (i < 0 || exercises[e].submissions[size_t(i)].sameAs.isEmpty())
+        if (i < 0)
             continue;
-        QStringList others;
         for (const QString& f : exercises[e].submissions[size_t(i)].sameAs)
-            others << studentOf(f);
-        parts << stems[qsizetype(e)] + QStringLiteral(": ") + others.join(QStringLiteral(", "));
+            lines << stems[qsizetype(e)] + QStringLiteral(": ") + studentOf(f);
     }
-    return parts.join(QStringLiteral("; "));
+    return lines.join(u'\n');
 }
 
 namespace {
@@ -140,17 +174,86 @@ struct HandedIn {
     std::vector<int64_t> row;
 };
 
-HandedIn handedIn(const QString& classFolder, const std::vector<Student>& students,
-                  const QString& stem) {
-    HandedIn out;
+// What a student's folder holds: its programs at the top, and the rest.
+struct StudentFolder {
+    QString path;
+    QStringList programs;  // "CLASS/anna/Addition.PLM"
+    QStringList notGraded; // everything else below the folder
+    QStringList warnings;  // why each of those is not graded
+};
+
+void notGraded(StudentFolder& f, const QString& file, const QString& reason) {
+    f.notGraded << file;
+    f.warnings << pelmora::shownFileName(file) + QStringLiteral(": not graded: ") + reason;
+}
+
+StudentFolder studentFolder(const QString& classFolder, const Student& s) {
+    StudentFolder f{withSlash(classFolder) + s.folder, {}, {}, {}};
+    const FoundSubmissions found = walkFolder(f.path);
+    for (const QString& file : found.files) {
+        if (file.section(u'/', 0, -2) == f.path)
+            f.programs << file;
+        else
+            notGraded(f, file, QStringLiteral("in a sub-folder"));
+    }
+    for (const QString& path : found.skipped) {
+        // A Mac archive's own files are named on standard error only.
+        const QString below = path.mid(f.path.size() + 1);
+        if (path != f.path && !below.startsWith(QStringLiteral("._")) && below != u"__MACOSX")
+            f.notGraded << path;
+    }
+    f.warnings += found.notChecked;
+    return f;
+}
+
+// The student's file for the stem, named in any letter case; when two
+// match, neither is taken, since neither is surely the one meant.
+QString fileFor(StudentFolder& f, const QString& stem, QStringList& warnings) {
+    const QString wanted = stem.toCaseFolded() + QStringLiteral(".plm");
+    QStringList matching;
+    for (const QString& file : f.programs)
+        if (file.section(u'/', -1).toCaseFolded() == wanted)
+            matching << file;
+    for (const QString& file : matching)
+        f.programs.removeOne(file);
+    if (matching.size() == 1)
+        return matching.front();
+    if (matching.size() > 1) {
+        QStringList names;
+        for (const QString& file : matching)
+            names << pelmora::shownFileName(file.section(u'/', -1));
+        warnings << QStringLiteral("%1: %2 files for exercise %3 (%4); none was graded")
+                        .arg(pelmora::shownFileName(f.path))
+                        .arg(names.size())
+                        .arg(pelmora::shownFileName(stem), names.join(QStringLiteral(", ")));
+        for (const QString& file : matching)
+            notGraded(f, file, QStringLiteral("two files for one exercise"));
+    }
+    return {};
+}
+
+// Every student's file for every exercise; the files that are for none are
+// kept in the book, so that no file goes unmentioned.
+std::vector<HandedIn> handedIn(const QString& classFolder, const std::vector<Student>& students,
+                               const QStringList& stems, Gradebook& book) {
+    std::vector<HandedIn> out(size_t(stems.size()));
     for (const Student& s : students) {
-        const QString file =
-            withSlash(classFolder) + s.folder + u'/' + stem + QStringLiteral(".plm");
-        struct stat info {};
-        const bool submitted = lstat(pelmora::fileNameBytes(file).constData(), &info) == 0;
-        out.row.push_back(submitted ? out.files.size() : -1);
-        if (submitted)
-            out.files << file;
+        StudentFolder f = studentFolder(classFolder, s);
+        for (qsizetype e = 0; e < stems.size(); ++e) {
+            const QString file = fileFor(f, stems[e], book.warnings);
+            HandedIn& h = out[size_t(e)];
+            h.row.push_back(file.isEmpty() ? -1 : h.files.size());
+            if (!file.isEmpty())
+                h.files << file;
+        }
+        for (const QString& file : f.programs)
+            notGraded(f, file, QStringLiteral("named after no exercise"));
+        f.notGraded.sort();
+        QStringList names;
+        for (const QString& path : f.notGraded)
+            names << pelmora::shownFileName(path.mid(f.path.size() + 1));
+        book.found.push_back(names);
+        book.warnings += f.warnings;
     }
     return out;
 }
@@ -180,14 +283,15 @@ CheckedGradebook checkGradebook(const std::vector<Exercise>& exercises, const QS
     const std::vector<Student> students = studentsShown(studentFolders, settings.ids);
     for (const Student& s : students)
         book.students << s.shown;
-    std::vector<HandedIn> handed;
-    int64_t allRuns = 0;
+    QStringList stems;
     for (const Exercise& ex : exercises) {
-        const QString stem = exerciseStem(ex.path);
-        book.stems << pelmora::shownFileName(stem);
-        handed.push_back(handedIn(classFolder, students, stem));
-        allRuns += runsOf(ex, handed.back());
+        stems << exerciseStem(ex.path);
+        book.stems << pelmora::shownFileName(stems.back());
     }
+    std::vector<HandedIn> handed = handedIn(classFolder, students, stems, book);
+    int64_t allRuns = 0;
+    for (size_t e = 0; e < exercises.size(); ++e)
+        allRuns += runsOf(exercises[e], handed[e]);
     int64_t before = 0;
     for (size_t e = 0; e < exercises.size(); ++e) {
         CheckedClass checked =

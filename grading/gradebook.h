@@ -12,7 +12,8 @@
 namespace grading {
 
 // A course's class folder: one folder per student, each holding one file
-// per exercise, named by the exercise file's stem (CLASS/anna/addition.plm).
+// per exercise, named by the exercise file's stem in any letter case
+// (CLASS/anna/addition.plm, CLASS/ben/Addition.PLM).
 struct ClassFolder {
     QStringList students; // folder names, sorted
     QStringList skipped;  // "CLASS/notes.txt: not a student's folder"
@@ -20,6 +21,14 @@ struct ClassFolder {
 };
 
 ClassFolder findStudents(const QString& classFolder);
+
+// Whether the folder itself holds a program named after one of the stems,
+// in any letter case: one student's folder, not a class.
+bool holdsExerciseFiles(const QString& folder, const QStringList& stems);
+
+// One student's folder as a class of one: the folder holding it, and the
+// student's folder name in it.
+ClassFolder studentAsClass(const QString& folder, QString& classFolder);
 
 // "addition" for "exercises/addition.toml".
 QString exerciseStem(const QString& exerciseFile);
@@ -32,6 +41,11 @@ struct Gradebook {
     std::vector<Results> exercises;
     // rows[e][k]: student k's submission in exercises[e], or -1 when not submitted.
     std::vector<std::vector<int64_t>> rows;
+    // found[k]: what student k's folder holds that was graded for no
+    // exercise, below the folder, as shown.
+    std::vector<QStringList> found;
+    // "CLASS/anna/draft.plm: not graded", for standard error.
+    QStringList warnings;
 
     bool allPass() const;
     // Where student k's file for exercise e is, as the reports name it.
@@ -39,8 +53,13 @@ struct Gradebook {
     // The student's score in exercise e, 0 when not submitted.
     double score(size_t e, size_t k) const;
     double total(size_t k) const;
+    // "not submitted", or "not submitted; found Monus.plm" when the
+    // student's folder holds files that were graded for no exercise.
+    QString missing(size_t k) const;
     double maxTotal() const;
-    // "addition: ben, chris; copy: ben": the students handing in the same program.
+    // The students handing in the same program, a line for each: "addition:
+    // ben", "addition: chris", "copy: ben". Shown names hold no line break,
+    // so the lines split them unambiguously.
     QString sameAs(size_t k) const;
 };
 

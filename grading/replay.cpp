@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "file_names.h"
 #include "results.h"
 
 #include <QRegularExpression>
@@ -7,15 +8,37 @@ namespace grading {
 
 namespace {
 
-// The file name as a shell reads it back: quoted when it holds anything but
-// plain name characters, and never taken for an option.
+bool plainByte(char b) {
+    return b >= 0x20 && b < 0x7F && b != '\\' && b != '\'';
+}
+
+// The file name as a POSIX shell reads it back: quoted when it holds
+// anything but plain name characters, as $'...' with each byte that is not
+// printable written as \xHH, and never taken for an option.
 QString shellWord(QString path) {
     if (path.startsWith(u'-'))
         path.prepend(QStringLiteral("./"));
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+,:@%=-]+$"));
     if (plain.match(path).hasMatch())
         return path;
-    return u'\'' + path.replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+    const QByteArray bytes = pelmora::fileNameBytes(path);
+    if (bytes == path.toUtf8() && pelmora::printableText(path) == path)
+        return u'\'' + path.replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+    QString word = QStringLiteral("$'");
+    for (char b : bytes) {
+        if (plainByte(b))
+            word += QLatin1Char(b);
+        else if (b == '\\' || b == '\'')
+            word += QStringLiteral("\\") + QLatin1Char(b);
+        else
+            word += QStringLiteral("\\x%1").arg(uint(uint8_t(b)), 2, 16, QChar(u'0'));
+    }
+    return word + u'\'';
+}
+
+// The file as it is stored, when the report names it so; else as shown.
+QString storedName(const SubmissionResult& s) {
+    return s.path.isEmpty() ? s.file : s.path;
 }
 
 } // namespace
@@ -26,11 +49,11 @@ QString replayCommand(const Results& r, const SubmissionResult& s, int64_t caseI
         values << QString::number(v);
     return QStringLiteral("pelmora-run --max-steps %1 --registers %2 --trace %3")
         .arg(r.exercise.maxSteps)
-        .arg(values.join(u','), shellWord(s.file));
+        .arg(values.join(u','), shellWord(storedName(s)));
 }
 
 QString faultReplayCommand(const SubmissionResult& s) {
-    return QStringLiteral("pelmora-run ") + shellWord(s.file);
+    return QStringLiteral("pelmora-run ") + shellWord(storedName(s));
 }
 
 } // namespace grading

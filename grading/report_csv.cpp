@@ -28,7 +28,7 @@ QString row(const Results& r, const SubmissionResult& s) {
         spaced(s.linesThatCannotEnd),
         spaced(s.saturatedIncLines),
         csvField(s.fault),
-        csvField(s.sameAs.join(u' ')),
+        csvField(s.sameAs.join(u'\n')),
     };
     return cells.join(u',') + QStringLiteral("\r\n");
 }

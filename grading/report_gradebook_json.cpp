@@ -27,11 +27,14 @@ QJsonObject studentObject(const Gradebook& book, size_t k) {
         if (book.rows[e][k] < 0)
             missing.append(book.stems[qsizetype(e)]);
     }
-    return {{QStringLiteral("student"), book.students[qsizetype(k)]},
-            {QStringLiteral("scores"), scores},
-            {QStringLiteral("total"), book.total(k)},
-            {QStringLiteral("max_total"), book.maxTotal()},
-            {QStringLiteral("not_submitted"), missing}};
+    QJsonObject o{{QStringLiteral("student"), book.students[qsizetype(k)]},
+                  {QStringLiteral("scores"), scores},
+                  {QStringLiteral("total"), book.total(k)},
+                  {QStringLiteral("max_total"), book.maxTotal()},
+                  {QStringLiteral("not_submitted"), missing}};
+    if (!book.found[k].isEmpty())
+        o.insert(QStringLiteral("not_graded"), QJsonArray::fromStringList(book.found[k]));
+    return o;
 }
 
 } // namespace

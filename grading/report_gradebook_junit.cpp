@@ -7,17 +7,19 @@ namespace grading {
 namespace {
 
 // A file that was never handed in: one failed test, so CI shows it.
-void writeNotSubmitted(QXmlStreamWriter& w, const QString& file) {
+void writeNotSubmitted(QXmlStreamWriter& w, const QString& file, const QString& missing) {
     w.writeStartElement(QStringLiteral("testsuite"));
     w.writeAttribute(QStringLiteral("name"), file);
     writeJunitCounts(w, {1, 1, 0});
     w.writeStartElement(QStringLiteral("testcase"));
     w.writeAttribute(QStringLiteral("classname"), file);
     w.writeAttribute(QStringLiteral("name"), QStringLiteral("submitted"));
+    // Nothing ran, but readers that sum the cases' times need one on each.
+    w.writeAttribute(QStringLiteral("time"), QStringLiteral("0.000"));
     w.writeStartElement(QStringLiteral("failure"));
-    w.writeAttribute(QStringLiteral("message"), QStringLiteral("not submitted"));
+    w.writeAttribute(QStringLiteral("message"), missing);
     w.writeAttribute(QStringLiteral("type"), QStringLiteral("not submitted"));
-    w.writeCharacters(file + QStringLiteral(": not submitted"));
+    w.writeCharacters(file + QStringLiteral(": ") + missing);
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndElement();
@@ -37,7 +39,7 @@ QByteArray gradebookJunitReport(const Gradebook& book) {
             writeJunitSuites(w, book.exercises[e]);
             for (size_t k = 0; k < size_t(book.students.size()); ++k)
                 if (book.rows[e][k] < 0)
-                    writeNotSubmitted(w, book.fileOf(e, k));
+                    writeNotSubmitted(w, book.fileOf(e, k), book.missing(k));
         }
     });
 }

@@ -10,11 +10,13 @@ namespace grading {
 
 namespace {
 
-// How the submissions of one exercise came out.
+// How the students came out in one exercise: each counted in exactly one of
+// passed, failing, endless, faults and not submitted, so that a row adds up
+// to the class.
 struct ExerciseCounts {
     int64_t passed = 0;
-    int64_t failing = 0;
-    int64_t endless = 0; // among the failing: with an endless case
+    int64_t failing = 0; // wrong, at the step limit or out of time, never endless
+    int64_t endless = 0; // some case runs for ever
     int64_t faults = 0;
     int64_t notSubmitted = 0;
     double meanScore = 0; // over every student, 0 for one who handed nothing in
@@ -36,9 +38,10 @@ ExerciseCounts countsOf(const Gradebook& book, size_t e) {
             ++c.faults;
         else if (r.passes(s))
             ++c.passed;
+        else if (!s.timedOut && s.count(Outcome::Endless) > 0)
+            ++c.endless;
         else
             ++c.failing;
-        c.endless += s.count(Outcome::Endless) > 0;
     }
     if (!book.students.isEmpty())
         c.meanScore = sum / double(book.students.size());
@@ -81,9 +84,12 @@ QString studentLine(const Gradebook& book, size_t k) {
             part += csvDecimal(book.score(e, k)) + QStringLiteral(" (") + r.verdict(s) + u')';
         parts << part;
     }
-    return QStringLiteral("%1: %2 of %3 (%4)\n")
-        .arg(book.students[qsizetype(k)], csvDecimal(book.total(k)), csvDecimal(book.maxTotal()),
-             parts.join(QStringLiteral(", ")));
+    QString line = QStringLiteral("%1: %2 of %3 (%4)")
+                       .arg(book.students[qsizetype(k)], csvDecimal(book.total(k)),
+                            csvDecimal(book.maxTotal()), parts.join(QStringLiteral(", ")));
+    if (!book.found[k].isEmpty())
+        line += QStringLiteral("; not graded: ") + book.found[k].join(QStringLiteral(", "));
+    return line + u'\n';
 }
 
 } // namespace

@@ -105,6 +105,22 @@ TestEntry explicitTest(const Results& r, const SubmissionResult& s, int64_t i,
     return t;
 }
 
+// Steps set against the model solution's on the same cases: over those
+// the program ended on, when it did not end on all.
+QString stepsNote(const Results& r, const SubmissionResult& s) {
+    const QString own = QStringLiteral("steps: %1 on average, %2 at worst")
+                            .arg(QString::number(s.averageSteps, 'f', 1))
+                            .arg(s.worstSteps);
+    if (s.haltedCases == int64_t(r.cases.size()))
+        return own + QStringLiteral(" (model solution: %1 and %2)")
+                         .arg(QString::number(s.modelAverageSteps, 'f', 1))
+                         .arg(s.modelWorstSteps);
+    return own + QStringLiteral(" over the %1 it ends on (model solution on those: %2 and %3)")
+                     .arg(pelmora::counted(s.haltedCases, u"case", u"cases"),
+                          QString::number(s.modelAverageSteps, 'f', 1))
+                     .arg(s.modelWorstSteps);
+}
+
 } // namespace
 
 bool inputShown(const Results& r, int64_t caseIndex) {
@@ -126,11 +142,7 @@ QStringList findingsOf(const Results& r, const SubmissionResult& s, bool forStud
     if (!s.fault.isEmpty() || s.timedOut)
         return notes;
     if (s.haltedCases > 0)
-        notes << QStringLiteral("steps: %1 on average, %2 at worst (model solution: %3 and %4)")
-                     .arg(QString::number(s.averageSteps, 'f', 1))
-                     .arg(s.worstSteps)
-                     .arg(QString::number(r.solutionAverageSteps, 'f', 1))
-                     .arg(r.solutionWorstSteps);
+        notes << stepsNote(r, s);
     if (!s.unreachableLines.empty())
         notes << QStringLiteral("lines that can never run: %1").arg(lineList(s.unreachableLines));
     if (!s.linesThatCannotEnd.empty())
@@ -157,8 +169,14 @@ QString studentSummary(const Results& r, const SubmissionResult& s) {
 
 QStringList counterexampleLines(const Results& r, const SubmissionResult& s) {
     QStringList lines;
-    for (const Counterexample& c : s.counterexamples)
-        lines << failureText(r, s, c);
+    for (const Counterexample& c : s.counterexamples) {
+        // A written case is named as the tests name it, so that one that
+        // repeats an input of the domain is not taken for it.
+        const QString name = c.caseIndex < r.domainCases
+                                 ? QString()
+                                 : QStringLiteral("case %1: ").arg(c.caseIndex - r.domainCases + 1);
+        lines << name + failureText(r, s, c);
+    }
     return lines;
 }
 

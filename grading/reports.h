@@ -37,8 +37,8 @@ QString studentSummary(const Results& r, const SubmissionResult& s);
 bool inputShown(const Results& r, int64_t caseIndex);
 
 // "r0=3 r1=2: expected r1=5, got r1=6"-style lines of a failing submission,
-// the input domain's first three first, each followed by the command that
-// replays it.
+// the input domain's first three first, then the written cases as "case 2:
+// r0=1: ...", each followed by the command that replays it.
 QStringList counterexampleLines(const Results& r, const SubmissionResult& s);
 
 QByteArray terminalReport(const Results& r, bool colour);
@@ -52,5 +52,21 @@ QByteArray gradescopeReport(const Results& r, double seconds);
 // The results.json of a submission with no program to check: score 0 and
 // output saying why.
 QByteArray gradescopeNoProgram(const QString& output);
+
+// The submission's score as a fraction of the most it can score: its
+// hundredths over the exercise's, so that the platform's percentage is exact.
+double scoreFraction(const Results& r, const SubmissionResult& s);
+
+// One submission's PrairieLearn results.json (r holds exactly one). A
+// program that cannot be loaded is not gradable, so that the student is not
+// charged an attempt.
+QByteArray prairielearnReport(const Results& r);
+// The results.json of a submission that cannot be graded, and why.
+QByteArray prairielearnNotGradable(const QString& why);
+
+// What a CodeRunner combinator template grader prints for one submission
+// (r holds exactly one): the fraction, the table of tests and the summary.
+QByteArray coderunnerReport(const Results& r);
+QByteArray coderunnerNoProgram(const QString& why);
 
 } // namespace grading

@@ -28,7 +28,10 @@ struct Counterexample {
 
 // Everything found about one submission.
 struct SubmissionResult {
-    QString file;
+    QString file; // as shown (pelmora::shownFileName)
+    // As stored (pelmora::fileNameFromBytes), for commands that open it;
+    // empty when the reports name it otherwise (by a student's id).
+    QString path;
     // Set when the submission could not be read or loaded: the reason, such
     // as "(Line 3) Error: Invalid Operation". No case ran then.
     QString fault;
@@ -46,11 +49,14 @@ struct SubmissionResult {
     int64_t haltedCases = 0; // cases that reached END, for the step figures
     double averageSteps = 0; // over the cases that reached END
     int64_t worstSteps = 0;
+    double modelAverageSteps = 0; // the model solution's, over the same cases
+    int64_t modelWorstSteps = 0;
     std::vector<int32_t> unreachableLines;
     std::vector<int32_t> linesThatCannotEnd;
     std::vector<int32_t> saturatedIncLines; // on the first case where the solution saturates none
     int64_t saturatedCase = -1;             // that case, or -1
     QStringList sameAs;                     // the other submissions that are the same program
+    QString form; // the program as the same-program search compares it; empty when unreadable
 
     int64_t count(Outcome o) const { return counts[size_t(o)]; }
 };

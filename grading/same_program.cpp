@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "same_program.h"
 
-#include "file_format.h"
 #include "parser.h"
-#include "program_file.h"
 
 #include <QHash>
-#include <optional>
+#include <vector>
 
 namespace grading {
 
@@ -68,23 +66,18 @@ QString sameProgramForm(const QString& text) {
 }
 
 void findSamePrograms(Results& r) {
-    QHash<QString, QStringList> byForm;
-    std::vector<std::optional<QString>> forms(r.submissions.size());
-    for (size_t i = 0; i < forms.size(); ++i) {
-        QString reason;
-        if (const auto bytes = readRegularFile(r.submissions[i].file, reason)) {
-            forms[i] = sameProgramForm(pelmora::programText(*bytes));
-            byForm[*forms[i]] << r.submissions[i].file;
-        }
-    }
-    for (size_t i = 0; i < forms.size(); ++i) {
+    QHash<QString, std::vector<size_t>> byForm;
+    for (size_t i = 0; i < r.submissions.size(); ++i)
+        if (!r.submissions[i].form.isEmpty())
+            byForm[r.submissions[i].form].push_back(i);
+    for (size_t i = 0; i < r.submissions.size(); ++i) {
         SubmissionResult& s = r.submissions[i];
         s.sameAs.clear();
-        if (!forms[i])
+        if (s.form.isEmpty())
             continue;
-        for (const QString& f : std::as_const(byForm[*forms[i]]))
-            if (f != s.file)
-                s.sameAs << f;
+        for (size_t j : std::as_const(byForm[s.form]))
+            if (j != i)
+                s.sameAs << r.submissions[j].file;
     }
 }
 

@@ -138,7 +138,10 @@ void renameSubmissions(Results& r, const QStringList& classFolders, const Studen
             path = ids.renamed(path, folder);
     };
     for (SubmissionResult& s : r.submissions) {
+        const QString shown = s.file;
         rename(s.file);
+        if (s.file != shown)
+            s.path.clear();
         for (QString& other : s.sameAs)
             rename(other);
     }

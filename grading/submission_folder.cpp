@@ -2,11 +2,10 @@
 #include "submission_folder.h"
 
 #include "file_names.h"
-#include "folder_entries.h"
+#include "submissions.h"
 
 #include <QDir>
 #include <QStringList>
-#include <sys/stat.h>
 
 namespace grading {
 
@@ -25,35 +24,21 @@ QString names(const QStringList& all) {
     return text;
 }
 
-// Every file below root, by the names' bytes so that a name that is not
-// UTF-8 still opens, sorted into programs and others; relative is the path
-// below root, empty for root itself.
-void collect(const QString& root, const QString& relative, QStringList& programs,
-             QStringList& others) {
-    const QString path = relative.isEmpty() ? root : root + u'/' + relative;
-    QList<QByteArray> entries;
-    folderEntries(path, entries);
-    for (const QByteArray& bytes : entries) {
-        const QString name = pelmora::fileNameFromBytes(bytes);
-        const QString below = relative.isEmpty() ? name : relative + u'/' + name;
-        struct stat info {};
-        if (lstat(pelmora::fileNameBytes(root + u'/' + below).constData(), &info) != 0)
-            continue;
-        if (S_ISDIR(info.st_mode))
-            collect(root, below, programs, others);
-        else
-            (bytes.toLower().endsWith(".plm") ? programs : others) << below;
-    }
+// The paths below folder, as the student named them.
+QStringList below(const QString& folder, const QStringList& paths) {
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    QStringList out;
+    for (const QString& p : paths)
+        out << (p.startsWith(prefix) ? p.mid(prefix.size()) : p);
+    return out;
 }
 
 } // namespace
 
 FolderProgram programInFolder(const QString& folder) {
-    QStringList programs;
-    QStringList others;
-    collect(folder, QString(), programs, others);
-    programs.sort();
-    others.sort();
+    const FoundSubmissions found = walkFolder(folder);
+    const QStringList programs = below(folder, found.files);
+    const QStringList others = below(folder, found.skipped);
     if (programs.size() == 1)
         return {QDir(folder).filePath(programs.front()), {}};
     if (programs.size() > 1)

@@ -51,7 +51,11 @@ private:
                               : QStringLiteral("cannot be read: ") + systemReason());
             return;
         }
-        if (name.startsWith('.')) {
+        if (name.startsWith("._")) {
+            skip(path, QStringLiteral("an AppleDouble file of a Mac archive"));
+        } else if (name == "__MACOSX") {
+            skip(path, QStringLiteral("a Mac archive's folder of AppleDouble files"));
+        } else if (name.startsWith('.')) {
             skip(path, S_ISDIR(target.st_mode) ? QStringLiteral("a hidden folder")
                                                : QStringLiteral("a hidden file"));
         } else if (S_ISDIR(target.st_mode)) {
@@ -69,6 +73,7 @@ private:
     }
 
     void skip(const QString& path, const QString& reason) {
+        found_.skipped << path;
         found_.notChecked << pelmora::shownFileName(path) + QStringLiteral(": not checked: ") +
                                  reason;
     }
@@ -77,6 +82,15 @@ private:
 };
 
 } // namespace
+
+FoundSubmissions walkFolder(const QString& folder) {
+    FoundSubmissions found;
+    Walk(found).folder(folder);
+    found.files.sort();
+    found.skipped.sort();
+    found.notChecked.sort();
+    return found;
+}
 
 FoundSubmissions findSubmissions(const QStringList& paths) {
     FoundSubmissions found;
@@ -92,15 +106,13 @@ FoundSubmissions findSubmissions(const QStringList& paths) {
             found.files << path;
             continue;
         }
-        FoundSubmissions inFolder;
-        Walk(inFolder).folder(path);
+        const FoundSubmissions inFolder = walkFolder(path);
         found.notChecked += inFolder.notChecked;
         if (inFolder.files.isEmpty()) {
             found.fault = QStringLiteral("%1: no .plm files in this folder")
                               .arg(pelmora::shownFileName(path));
             return found;
         }
-        inFolder.files.sort();
         found.files += inFolder.files;
     }
     found.notChecked.sort();

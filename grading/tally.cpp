@@ -10,14 +10,16 @@ int64_t Tally::domainFailuresKept() const {
                          [this](const Failure& f) { return f.first < domainCases_; });
 }
 
-void Tally::add(int64_t i, Outcome outcome, int64_t steps, bool saturated) {
+void Tally::add(int64_t i, Outcome outcome, CaseSteps steps, bool saturated) {
     ++counts_[size_t(outcome)];
     if (outcome == Outcome::Pass && i < domainCases_)
         ++domainPassed_;
     if (outcome == Outcome::Pass || outcome == Outcome::Wrong) {
         ++halted_;
-        stepSum_ += steps;
-        worstSteps_ = std::max(worstSteps_, steps);
+        stepSum_ += steps.steps;
+        worstSteps_ = std::max(worstSteps_, steps.steps);
+        modelStepSum_ += steps.model;
+        modelWorstSteps_ = std::max(modelWorstSteps_, steps.model);
     }
     if (saturated && (saturatedCase_ < 0 || i < saturatedCase_))
         saturatedCase_ = i;
@@ -34,6 +36,8 @@ void Tally::merge(const Tally& other) {
     halted_ += other.halted_;
     stepSum_ += other.stepSum_;
     worstSteps_ = std::max(worstSteps_, other.worstSteps_);
+    modelStepSum_ += other.modelStepSum_;
+    modelWorstSteps_ = std::max(modelWorstSteps_, other.modelWorstSteps_);
     if (other.saturatedCase_ >= 0 && (saturatedCase_ < 0 || other.saturatedCase_ < saturatedCase_))
         saturatedCase_ = other.saturatedCase_;
     std::vector<Failure> all = failures_;
@@ -56,6 +60,8 @@ void Tally::fill(SubmissionResult& out) const {
     out.haltedCases = halted_;
     out.worstSteps = worstSteps_;
     out.averageSteps = halted_ > 0 ? double(stepSum_) / double(halted_) : 0;
+    out.modelAverageSteps = halted_ > 0 ? double(modelStepSum_) / double(halted_) : 0;
+    out.modelWorstSteps = modelWorstSteps_;
     out.saturatedCase = saturatedCase_;
 }
 

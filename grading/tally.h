@@ -13,6 +13,12 @@ namespace grading {
 // Failing cases of the input domain shown per submission.
 inline constexpr size_t DomainCounterexamples = 3;
 
+// The steps a case took, and the model solution's on it.
+struct CaseSteps {
+    int64_t steps = 0;
+    int64_t model = 0;
+};
+
 // A failing case: its number and what it came to.
 using Failure = std::pair<int64_t, Outcome>;
 
@@ -28,7 +34,7 @@ public:
 
     // Case i came to outcome after steps; saturated: some INC of it met a
     // full register where the model solution's never does.
-    void add(int64_t i, Outcome outcome, int64_t steps, bool saturated);
+    void add(int64_t i, Outcome outcome, CaseSteps steps, bool saturated);
     // Adds the tally of other cases of the same program.
     void merge(const Tally& other);
 
@@ -49,6 +55,8 @@ private:
     int64_t halted_ = 0;
     int64_t stepSum_ = 0;
     int64_t worstSteps_ = 0;
+    int64_t modelStepSum_ = 0; // over the same halted cases
+    int64_t modelWorstSteps_ = 0;
     int64_t saturatedCase_ = -1;
     std::vector<Failure> failures_;
 };

@@ -84,6 +84,18 @@ QByteArray fileNameBytes(const QString& name) {
     return bytes;
 }
 
+namespace {
+
+// Characters that reorder or break the lines around them on a terminal:
+// the bidirectional marks, embeddings, overrides and isolates, and the
+// line and paragraph separators.
+bool movesText(char16_t u) {
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x2028 && u <= 0x202E) ||
+           (u >= 0x2066 && u <= 0x2069);
+}
+
+} // namespace
+
 QString printableText(const QString& text) {
     QString out;
     for (QChar c : text) {
@@ -91,7 +103,7 @@ QString printableText(const QString& text) {
         const QString hex = QString::number(u, 16).toUpper();
         if (u < 0x20 || u == 0x7F)
             out += QStringLiteral("\\x") + hex.rightJustified(2, u'0');
-        else if (u >= 0x80 && u <= 0x9F)
+        else if ((u >= 0x80 && u <= 0x9F) || movesText(u))
             out += QStringLiteral("\\u") + hex.rightJustified(4, u'0');
         else
             out += c;
@@ -101,7 +113,7 @@ QString printableText(const QString& text) {
 
 QString shownFileName(const QString& name) {
     QString shown;
-    for (QChar c : printableText(name))
+    for (QChar c : printableText(QString(name).replace(u'\\', QStringLiteral("\\\\"))))
         shown += isEscape(c)
                      ? QStringLiteral("\\x") + QString::number(c.unicode() - 0xDC00, 16).toUpper()
                      : QString(c);

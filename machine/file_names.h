@@ -19,11 +19,13 @@ QByteArray fileNameBytes(const QString& name);
 
 // Text that a terminal shows rather than obeys: each control character (an
 // escape sequence's start, a line break) written as \xHH, or as \uHHHH for
-// the 8-bit ones (U+0080 to U+009F).
+// the 8-bit ones (U+0080 to U+009F) and for those that reorder or break
+// lines (the bidirectional overrides, U+2028).
 QString printableText(const QString& text);
 
-// The name for people to read, the same in every report: printable, and
-// each byte that is not UTF-8 written as \xHH ("Jos\xE9.plm").
+// The name for people to read, the same in every report: printable, each
+// byte that is not UTF-8 written as \xHH ("Jos\xE9.plm"), and a backslash
+// doubled, so that no two names are shown alike.
 QString shownFileName(const QString& name);
 
 // The command line, each argument read as fileNameFromBytes reads names.

@@ -11,6 +11,19 @@ QString programTooLarge() {
         .arg(MaxProgramBytes / (1024 * 1024));
 }
 
+qsizetype longestLine(QStringView text) {
+    qsizetype longest = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029') {
+            longest = std::max(longest, i - start);
+            start = i + 1;
+        }
+    }
+    return std::max(longest, text.size() - start);
+}
+
 ReadResult readProgramSource(QIODevice& device, QByteArray& bytes) {
     return readSource(device, bytes, MaxProgramBytes);
 }

@@ -13,6 +13,14 @@ namespace pelmora {
 // memory runs out.
 inline constexpr qint64 MaxProgramBytes = 16 * 1024 * 1024;
 
+// A program line of more characters is refused: the program pane lays a
+// line out in time that grows with the square of its length, and a file of
+// one long line would hold the window for minutes.
+inline constexpr qsizetype MaxProgramLineChars = 10000;
+
+// The length of text's longest line, counted in UTF-16 units.
+qsizetype longestLine(QStringView text);
+
 // Why a program text was refused, for the messages that name the file.
 QString programTooLarge();
 

@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <utility>
 
 namespace panel {
 
 namespace {
 
 constexpr int Places = pelmora::RegisterMax;
+constexpr int RunNoticeMs = 500;
 
 // The eight cells of a listing row, left to right.
 std::array<Canvas*, 8> rowCells(const frmMain& w, int row) {
@@ -56,7 +58,6 @@ PanelAccessibility::PanelAccessibility(frmMain& window)
     toldValue_.fill(-1);
 
     notice_.setSingleShot(true);
-    notice_.setInterval(0);
     connect(&notice_, &QTimer::timeout, this, &PanelAccessibility::notify);
     QAccessible::installActivationObserver(this);
     accessibilityActiveChanged(QAccessible::isActive());
@@ -81,8 +82,11 @@ void PanelAccessibility::pictureTaken(const Canvas& canvas) {
         registerDirty_.set(size_t(canvas.index() / Places));
     else
         rowDirty_.set(size_t(canvas.index()));
+    // During a run the changes are told twice a second, each time as they
+    // stand: a screen reader that hears of every step falls behind the run
+    // and stays behind long after its end.
     if (!notice_.isActive())
-        notice_.start();
+        notice_.start(window_.machine().interpreter.running ? RunNoticeMs : 0);
 }
 
 PanelAccessibility* PanelAccessibility::of(const QObject* object) {
@@ -174,7 +178,7 @@ QRect PanelAccessibility::listingRect() const {
     return rowRect(0) | rowRect(pelmora::ListingRows - 1);
 }
 
-void PanelAccessibility::notify() {
+bool PanelAccessibility::notify() {
     for (int r = 0; r < pelmora::RegisterCount; ++r)
         if (registerDirty_.test(size_t(r)))
             notifyRegister(r);
@@ -182,14 +186,20 @@ void PanelAccessibility::notify() {
     for (int row = 0; row < pelmora::ListingRows; ++row)
         if (rowDirty_.test(size_t(row)))
             selectionMoved |= notifyRow(row);
-    if (selectionMoved) {
-        QAccessibleEvent event(listing_, QAccessible::SelectionWithin);
-        QAccessible::updateAccessibility(&event);
-        if (const int row = selectedRow(); row >= 0 && listing_->hasFocus())
-            tellFocusedRow(row);
-    }
     registerDirty_.reset();
     rowDirty_.reset();
+    // A run's steps are not read out one by one, however the focus stands:
+    // the rows show them, and the run's end is announced.
+    const bool quiet = std::exchange(runEnded_, false) || window_.machine().interpreter.running;
+    if (!selectionMoved || quiet)
+        return false;
+    QAccessibleEvent event(listing_, QAccessible::SelectionWithin);
+    QAccessible::updateAccessibility(&event);
+    const int row = cursorRow();
+    if (row < 0 || !listing_->hasFocus())
+        return false;
+    tellFocusedRow(row);
+    return true;
 }
 
 void PanelAccessibility::notifyRegister(int r) {
@@ -199,6 +209,12 @@ void PanelAccessibility::notifyRegister(int r) {
     toldValue_[size_t(r)] = value;
     QAccessibleValueChangeEvent event(registers_[size_t(r)], value);
     QAccessible::updateAccessibility(&event);
+    if (!registers_[size_t(r)]->hasFocus())
+        return;
+    // Screen readers drop a new value equal to the last one they spoke for
+    // any spin box, as if nothing had changed: that one is announced.
+    if (value == std::exchange(focusedValue_, value) && !window_.machine().interpreter.running)
+        announcement_->show(QString::number(value));
 }
 
 bool PanelAccessibility::notifyRow(int row) {

@@ -83,7 +83,12 @@ public:
     // found while loading), what one press of Step did, and the halt with
     // the steps taken since line 1.
     void announceStatus();
-    void stepTaken(int32_t line, int steps);
+    // A run starts at line 1: the registers as they stand are what its end
+    // compares with.
+    void runStarting();
+    // valueBefore is the value of the step's register before the step, which
+    // tells which way a DEB went.
+    void stepTaken(int32_t line, int valueBefore, int steps);
     void runHalted(int steps);
     // Breakpoints: a run's stop before one, a toggle, Clear All, and a
     // toggle where the cursor stands on no program line.
@@ -91,6 +96,9 @@ public:
     void breakpointToggled(int32_t line, bool set);
     void breakpointsCleared();
     void noBreakpointLine();
+    void resetDone();
+    // All ten registers, at any time.
+    void readRegisters();
     // Keeps the keyboard's focus off a key that is about to be disabled,
     // where another Space would press the next key in the Tab order.
     void keepFocusFrom(QWidget* key);
@@ -102,6 +110,11 @@ public:
     QString rowText(int row) const;
     // The row drawn highlighted: the line being executed.
     bool rowSelected(int row) const;
+    // The row the listing's keyboard cursor stands on, -1 when it is out of
+    // sight; the cursor is on the executing row until the arrow keys move it.
+    int cursorRow() const;
+    // The program line under the cursor; -1 when the listing has no cursor.
+    int32_t cursorLine() const;
     QRect registerRect(int r) const;
     QRect rowRect(int row) const;
     QRect listingRect() const;
@@ -115,7 +128,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void notify();
+    // True when it read out the listing's focused row.
+    bool notify();
     void notifyRegister(int r);
     // True when the row's selection changed.
     bool notifyRow(int row);
@@ -123,7 +137,13 @@ private:
     void openToTheKeyboard();
     void buildFocusAreas();
     void registerKey(int r, QKeyEvent* event);
+    void listingKey(QKeyEvent* event);
+    void moveCursor(int position);
+    void followLitLine(int32_t line);
     QString halted(int steps) const;
+    // "register 0 is 0, register 1 is 5" for each register of the list.
+    QString registersSaid(const QList<int>& registers) const;
+    QString stepSaid(int32_t line, int valueBefore) const;
     // The selected row, -1 when none.
     int selectedRow() const;
     void tellFocusedRow(int row);
@@ -144,6 +164,15 @@ private:
     std::array<int, pelmora::RegisterCount> toldValue_{};
     std::array<QString, pelmora::ListingRows> toldText_{};
     std::bitset<pelmora::ListingRows> toldSelected_;
+    // The registers when the run started, for telling what it changed.
+    std::array<int, pelmora::RegisterCount> startValues_{};
+    // The keyboard cursor's place among the loaded program's lines, -1 for
+    // none.
+    int cursor_ = -1;
+    // The value last told for the register with the focus, whichever it was.
+    int focusedValue_ = -1;
+    // A run just ended: its announcement is all that is said of it.
+    bool runEnded_ = false;
 };
 
 // Installs the factory of the panel's accessible interfaces; once a process.

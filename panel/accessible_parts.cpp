@@ -114,6 +114,9 @@ public:
                                       : QString();
     }
     QRect rect() const override { return panel()->listingRect(); }
+    QAccessibleInterface* focusChild() const override {
+        return widget()->hasFocus() ? cellAt(panel()->cursorRow(), 0) : nullptr;
+    }
     int childCount() const override { return pelmora::ListingRows; }
     QAccessibleInterface* child(int index) const override { return cellAt(index, 0); }
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -179,14 +182,14 @@ public:
             return QCoreApplication::translate("Accessible", "executing");
         return {};
     }
-    // The executing row is the listing's current one: it has the focus
-    // while the listing has.
+    // The cursor's row, at first the executing one, is the listing's current
+    // one: it has the focus while the listing has.
     QAccessible::State state() const override {
         QAccessible::State s = PartAccessible::state();
         s.selected = panel()->rowSelected(row());
         s.readOnly = true;
         s.focusable = true;
-        s.focused = s.selected && panel()->listingPart()->hasFocus();
+        s.focused = row() == panel()->cursorRow() && panel()->listingPart()->hasFocus();
         return s;
     }
     QRect rect() const override { return panel()->rowRect(row()); }

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 namespace {
@@ -106,12 +107,24 @@ void frmMain::bindMenuHandlers() {
         {"mnuFileOpen", &frmMain::_mnuFileOpen_Action},
         {"mnuFileSaveAs", &frmMain::_mnuFileSaveAs_Action},
         {"mnuFileSave", &frmMain::_mnuFileSave_Action},
+        {"mnuDebugFlowGraph", &frmMain::_mnuDebugFlowGraph_Action},
+        {"mnuDebugRun", &frmMain::_mnuDebugRun_Action},
+        {"mnuDebugStep", &frmMain::_mnuDebugStep_Action},
+        {"mnuDebugReset", &frmMain::_mnuDebugReset_Action},
+        {"mnuDebugRegisters", &frmMain::_mnuDebugRegisters_Action},
     };
     for (const auto& [item, handler] : handlers)
         menus::bindWindowHandler(*bar, QString::fromLatin1(item), this,
                                  [this, handler = handler] { (this->*handler)(); });
+    for (const char* item : {"mnuDebugRun", "mnuDebugReset", "mnuDebugRegisters"})
+        if (QAction* action = menuItem(QString::fromLatin1(item)))
+            action->setEnabled(true);
+    bindClassicKeys();
     for (QMenu* menu : bar->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, &frmMain::Event_EnableMenuItems);
+    // Its shortcut works before the Debug menu is ever opened.
+    if (QAction* graph = menuItem(QStringLiteral("mnuDebugFlowGraph")))
+        graph->setEnabled(true);
     // The pane's editing keys and context menu run the Edit items (see
     // eventFilter and txtProg_ContextMenu).
     txtProg_->installEventFilter(this);
@@ -119,8 +132,30 @@ void frmMain::bindMenuHandlers() {
     connect(txtProg_, &QWidget::customContextMenuRequested, this, &frmMain::txtProg_ContextMenu);
 }
 
+void frmMain::bindClassicKeys() {
+    // The menu items' own keys; each shortcut is enabled only while the
+    // items are hidden, so a key never has two owners.
+    const std::pair<const char*, void (frmMain::*)()> keys[] = {
+        {"mnuDebugRun", &frmMain::_mnuDebugRun_Action},
+        {"mnuDebugStep", &frmMain::_mnuDebugStep_Action},
+        {"mnuDebugReset", &frmMain::_mnuDebugReset_Action},
+        {"mnuDebugRegisters", &frmMain::_mnuDebugRegisters_Action},
+    };
+    for (const auto& [item, handler] : keys) {
+        const QAction* action = menuItem(QString::fromLatin1(item));
+        if (!action)
+            continue;
+        auto* key = new QShortcut(action->shortcut(), this);
+        key->setEnabled(false);
+        connect(key, &QShortcut::activated, this, handler);
+        classicKeys_.push_back(key);
+    }
+}
+
 void frmMain::setClassic(bool on) {
     classic_ = on;
+    for (QShortcut* key : classicKeys_)
+        key->setEnabled(on);
     if (QMenu* debug = menuBar()->findChild<QMenu*>(QStringLiteral("mnuDebug"))) {
         debug->menuAction()->setVisible(!on);
         for (QAction* item : debug->actions())
@@ -137,9 +172,9 @@ QAction* frmMain::menuItem(const QString& name) const {
 void frmMain::Event_EnableMenuItems() {
     if (!isActiveWindow())
         return;
-    for (const char* item :
-         {"mnuFileSave", "mnuFileSaveAs", "mnuEditCut", "mnuEditCopy", "mnuEditPaste",
-          "mnuEditSelectAll", "mnuEditGotoline", "mnuOptionsSound", "mnuOptionsSpeed"})
+    for (const char* item : {"mnuFileSave", "mnuFileSaveAs", "mnuEditCut", "mnuEditCopy",
+                             "mnuEditPaste", "mnuEditSelectAll", "mnuEditGotoline",
+                             "mnuOptionsSound", "mnuOptionsSpeed", "mnuDebugFlowGraph"})
         if (QAction* action = menuItem(QString::fromLatin1(item)))
             action->setEnabled(true);
 }

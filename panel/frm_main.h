@@ -14,11 +14,17 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <vector>
 
 class QKeyEvent;
 class QLabel;
 class QMenuBar;
 class QPlainTextEdit;
+class QShortcut;
+
+namespace flow {
+class frmFlowGraph;
+}
 
 namespace panel {
 
@@ -41,8 +47,9 @@ public:
     pelmora::Breakpoints& breakpoints() { return breakpoints_; }
     // The program line whose listing row is lit; -1 when none is.
     int32_t litLine() const { return litLine_; }
-    // The program line the listing's keyboard focus stands on: the lit line,
-    // else the line in the listing's top row; -1 when the listing is empty.
+    // The program line the listing's keyboard focus stands on: the line the
+    // arrow keys moved to, else the lit line, else the line in the listing's
+    // top row; -1 when the listing is empty.
     int32_t listingFocusLine() const;
     Pictures& pictures() { return pictures_; }
 
@@ -190,6 +197,11 @@ public:
     void _mnuEditPaste_Action();
     void _mnuEditSelectAll_Action();
     void _mnuEditGotoline_Action();
+    void _mnuDebugFlowGraph_Action();
+    void _mnuDebugRun_Action();
+    void _mnuDebugStep_Action();
+    void _mnuDebugReset_Action();
+    void _mnuDebugRegisters_Action();
     void Event_EnableMenuItems();
 
     void txtProg_TextChange();
@@ -247,6 +259,9 @@ private:
     bool rowNumberClicked(QPoint at);
     // Ends the run before a line with a breakpoint; true when it did.
     bool stopAtBreakpoint();
+    // Run, Step, Reset and Read Registers by key also in classic mode, where
+    // their menu items are hidden.
+    void bindClassicKeys();
     Canvas* makeTemplate(const QString& name, int index, const QPixmap& picture);
     Canvas* makeCanvas(const QString& name, int index, QRect geometry);
     void pressed(Canvas* button, const Canvas* picture, bool& flag);
@@ -302,6 +317,8 @@ private:
     bool centred_ = false;
     bool classic_ = false;
     PanelAccessibility* accessibility_ = nullptr;
+    flow::frmFlowGraph* flowGraph_ = nullptr; // made when first asked for
+    std::vector<QShortcut*> classicKeys_;
     // Steps executed since the machine last stood at line 1 by a Reset, a
     // halt or the start; a screen reader's user hears it at the halt.
     int steps_ = 0;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibility.h"
 #include "frm_main.h"
 
 #include <algorithm>
@@ -69,6 +70,8 @@ void frmMain::drawProgram(int32_t start) {
 
 int32_t frmMain::listingFocusLine() const {
     const pelmora::State& s = machine_.pelmora;
+    if (const int32_t line = accessibility_->cursorLine(); line >= 0)
+        return line;
     if (litLine_ >= 0)
         return litLine_;
     return s.Deviation < s.lenProgPointers ? s.ProgPointers[s.Deviation] : -1;

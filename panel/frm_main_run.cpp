@@ -7,6 +7,7 @@
 #include "loading.h"
 #include "pane_text.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <utility>
@@ -37,7 +38,10 @@ void frmMain::btnStep_Click() {
     machine_.interpreter.running = false;
     setStatus(tr("Step"));
     const int32_t line = machine_.interpreter.pc;
-    accessibility_->stepTaken(line, stepOnce());
+    const int32_t reg = machine_.pelmora.Program[size_t(line)].Register;
+    const int valueBefore =
+        reg >= 0 && reg < pelmora::RegisterCount ? machine_.pelmora.Register[size_t(reg)] : 0;
+    accessibility_->stepTaken(line, valueBefore, stepOnce());
 }
 
 void frmMain::btnReset_click() {
@@ -52,6 +56,7 @@ void frmMain::btnReset_click() {
         setStepEnabled(true);
         drawReloadedProgram();
         emit programLoaded();
+        accessibility_->resetDone();
     } else {
         setStepEnabled(false);
         accessibility_->announceStatus();
@@ -69,12 +74,32 @@ void frmMain::Timer2_Action() {
 // A step through END disables Step and leaves the machine at line 1, where
 // the count starts again.
 int frmMain::stepOnce() {
+    if (steps_ == 0)
+        accessibility_->runStarting();
     const int taken = ++steps_;
     stoppedAt_ = -1;
     interpreter::Step_Program(machine_, *this);
     if (!btnStep_->isEnabled())
         steps_ = 0;
     return taken;
+}
+
+// The keys work as the panel's picture buttons do, pictures and sounds
+// included, wherever the focus is in the window.
+void frmMain::_mnuDebugRun_Action() {
+    btnRun1_->click();
+}
+
+void frmMain::_mnuDebugStep_Action() {
+    btnStep_->click();
+}
+
+void frmMain::_mnuDebugReset_Action() {
+    btnReset_->click();
+}
+
+void frmMain::_mnuDebugRegisters_Action() {
+    accessibility_->readRegisters();
 }
 
 void frmMain::_mnuOptionsSpeed_Action() {
@@ -97,6 +122,8 @@ void frmMain::setStepEnabled(bool enabled) {
     if (!enabled)
         accessibility_->keepFocusFrom(btnStep_);
     btnStep_->setEnabled(enabled);
+    if (QAction* step = menuItem(QStringLiteral("mnuDebugStep")))
+        step->setEnabled(enabled);
 }
 
 void frmMain::setStatus(const QString& text) {

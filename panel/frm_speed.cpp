@@ -88,6 +88,7 @@ frmSpeed::frmSpeed(int32_t& pel_interval, QWidget* parent)
     setTabOrder(txtSpeed, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
     txtSpeed->setFocus();
+    txtSpeed->setAccessibleName(tr("Delay when playing, in thousandths of a second"));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmSpeed::cmdOK_Action);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSpeed::cmdCancel_Action);

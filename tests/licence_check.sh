@@ -8,7 +8,7 @@ cd "$1"
 git rev-parse --is-inside-work-tree >/dev/null 2>&1 || exit 77
 missing=$(git ls-files -- '*.cpp' '*.h' '*.py' '*.sh' '*.cmake' '*CMakeLists.txt' '*.1' \
     'scripts/*' '.ci/*' |
-    grep -v -e '^scripts/debian-packages$' -e '^tests/fuzz/corpus/' |
+    grep -v -e '^scripts/debian-packages\(-tests\)\?$' -e '^tests/fuzz/corpus/' |
     while read -r f; do
         head -n 5 "$f" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later' || echo "$f"
     done)

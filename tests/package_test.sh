@@ -7,6 +7,12 @@
 # sound; lintian then reports no error. Needs strace for the file look-ups.
 #   package_test.sh pelmora_VERSION_ARCH.deb
 set -eu
+# The application runs on a session bus of the test's own: with none, it
+# would start one through dbus-launch, which outlives it and which strace -f
+# would then wait for until the X server ends.
+if [ "${PACKAGE_TEST_BUS:-}" != own ] && command -v dbus-run-session >/dev/null; then
+    PACKAGE_TEST_BUS=own exec dbus-run-session -- "$0" "$@"
+fi
 DEB=$(realpath "$1")
 WORK=$(mktemp -d)
 STRACE_PID=""
@@ -71,9 +77,18 @@ start() {
     done
     fail "pelmora did not start"
 }
+# Ends the application, then strace: ten seconds for both to end by
+# themselves, then strace and whatever it still traces are killed.
 stop() {
     kill -0 "$APP_PID" 2>/dev/null || { cat "$WORK/app.out"; fail "pelmora ended by itself"; }
     kill "$APP_PID"
+    for _ in $(seq 1 100); do
+        kill -0 "$STRACE_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$STRACE_PID" 2>/dev/null; then
+        kill -KILL $(pgrep -P "$STRACE_PID") "$STRACE_PID" 2>/dev/null || true
+    fi
     wait "$STRACE_PID" 2>/dev/null || true
     STRACE_PID=""
 }

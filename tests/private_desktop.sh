@@ -70,10 +70,21 @@ started() {
 }
 
 # Ends the processes the test started, the last started first, and waits
-# for each.
+# for each: five seconds for all to end, then those left are killed.
 stop_started() {
     for pid in $PIDS; do
         kill "$pid" 2>/dev/null || true
+    done
+    for _ in $(seq 1 50); do
+        alive=""
+        for pid in $PIDS; do
+            kill -0 "$pid" 2>/dev/null && alive="$alive $pid"
+        done
+        [ -z "$alive" ] && break
+        sleep 0.1
+    done
+    for pid in $alive; do
+        kill -KILL "$pid" 2>/dev/null || true
     done
     for pid in $PIDS; do
         wait "$pid" 2>/dev/null || true

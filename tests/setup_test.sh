@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/setup on a one-file project of its own: the first call builds,
 # quietly; a call with nothing changed builds nothing and says nothing; a
-# changed file is built again; a failing build shows its whole output and
-# fails.
+# changed file is built again, but a new file or folder in the top folder
+# builds nothing; a failing build shows its whole output and fails.
 # Usage: setup_test.sh path/to/scripts/setup
 set -eu
 TMP=$(mktemp -d)
@@ -30,6 +30,13 @@ echo 'int main() { return 0; }' >"$WORK/tiny.cpp"
 
 "$WORK/scripts/setup" >"$TMP/out" 2>&1 || fail "a call with nothing changed failed"
 [ ! -s "$TMP/out" ] || { cat "$TMP/out"; fail "a call with nothing changed said something"; }
+
+# New entries of the top folder are no part of the source tree.
+sleep 1
+mkdir "$WORK/build-sanitize"
+echo "name,score" >"$WORK/grades.csv"
+"$WORK/scripts/setup" >"$TMP/out" 2>&1 || fail "a call after new top-level entries failed"
+[ ! -s "$TMP/out" ] || { cat "$TMP/out"; fail "new top-level entries started a build"; }
 
 # Modification times count in whole seconds on some file systems.
 sleep 1

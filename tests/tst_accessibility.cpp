@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
 #include "panel_fixture.h"
+#include "pelmora_version.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -37,6 +38,11 @@ private slots:
     void announcements_data();
     void announcements();
     void stepAtTheEndKeepsTheFocusHarmless();
+    void debugKeys_data();
+    void debugKeys();
+    void listingArrows_data();
+    void listingArrows();
+    void runIsQuietUntilItsEnd();
     void focusMarkOnlyForTheKeyboard_data();
     void focusMarkOnlyForTheKeyboard();
 
@@ -150,8 +156,9 @@ void TestAccessibility::panelObjects() {
                 << QStringLiteral("  %1:%2").arg(inner->text(QAccessible::Name)).arg(inner->role());
         }
     }
-    QStringList expected = {QStringLiteral("Program:%1").arg(QAccessible::EditableText),
-                            QStringLiteral("Version 1.4:%1").arg(QAccessible::StaticText)};
+    QStringList expected = {
+        QStringLiteral("Program:%1").arg(QAccessible::EditableText),
+        QStringLiteral("Version " PELMORA_VERSION ":%1").arg(QAccessible::StaticText)};
     for (int r = 0; r < 10; ++r)
         expected << QStringLiteral("Register %1:%2").arg(r).arg(QAccessible::SpinBox)
                  << QStringLiteral("  Increase register %1:%2").arg(r).arg(QAccessible::Button)
@@ -400,8 +407,13 @@ void TestAccessibility::tabReachesTheKeysAfterThePane() {
 
     QList<QWidget*> expected = {w.btnRun1(), w.btnStep(), w.btnReset()};
     for (int r = 0; r < 10; ++r)
-        expected << registerArea(w, r) << w.btnInc1(r) << w.btnDec1(r);
+        expected << registerArea(w, r);
     expected << listingArea(w) << w.btnScrollUp() << w.btnScrollDown();
+    // The plus and minus keys are no Tab stops: a register's arrow keys do
+    // their work.
+    for (int r = 0; r < 10; ++r)
+        for (const QWidget* key : {w.btnInc1(r), w.btnDec1(r)})
+            QCOMPARE(key->focusPolicy(), Qt::NoFocus);
     for (QWidget* widget : expected) {
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus);
@@ -537,19 +549,32 @@ void TestAccessibility::announcements_data() {
     QTest::newRow("running") << addition << QStringList{"Run"} << "Running";
     QTest::newRow("the run's end")
         << "1 INC 0 2\n2 INC 0 3\n3 END" << QStringList{"Run", "tick", "tick", "tick", "tick"}
-        << "stopped at END after 3 steps";
+        << "stopped at END after 3 steps; register 0 is 2";
+    QTest::newRow("the end of a run that moved two registers")
+        << "1 DEB 2 2 3\n2 INC 1 1\n3 END"
+        << QStringList{"Run", "tick", "tick", "tick", "tick", "tick", "tick", "tick"}
+        << "stopped at END after 6 steps; register 1 is 3, register 2 is 0";
+    QTest::newRow("the end of a run that moved a register back")
+        << "1 INC 4 2\n2 DEB 4 3 3\n3 END" << QStringList{"Run", "tick", "tick", "tick", "tick"}
+        << "stopped at END after 3 steps; no register changed";
     QTest::newRow("a step") << "1 DEB 1 2 3\n2 INC 5 1\n3 END" << QStringList{"Reset", "Step"}
-                            << "line 1, DEB register 1, go to 2 or 3; register 1 is 0";
+                            << "line 1, DEB register 1: 1 to 0, go to line 2";
     QTest::newRow("a step on an empty register")
         << "1 DEB 0 2 3\n2 INC 5 1\n3 END" << QStringList{"Reset", "Step"}
-        << "line 1, DEB register 0, go to 2 or 3; register 0 is 0";
+        << "line 1, DEB register 0 is empty: go to line 3";
+    QTest::newRow("a DEB to two-digit lines")
+        << "1 DEB 9 12 15\n12 END\n15 END" << QStringList{"Reset", "Step"}
+        << "line 1, DEB register 9: 9 to 8, go to line 12";
     QTest::newRow("a step to a two-digit line")
         << "1 INC 5 12\n12 END" << QStringList{"Reset", "Step"}
         << "line 1, INC register 5, go to 12; register 5 is 6";
-    QTest::newRow("a step onto END") << addition << QStringList{"Reset", "Step", "Step"}
-                                     << "line 3, END; stopped at END after 2 steps";
-    QTest::newRow("steps after a stopped run") << addition << QStringList{"Run", "Step", "Step"}
-                                               << "line 3, END; stopped at END after 2 steps";
+    QTest::newRow("a step onto END")
+        << addition << QStringList{"Reset", "Step", "Step"}
+        << "line 3, END; stopped at END after 2 steps; no register changed";
+    QTest::newRow("steps after a stopped run")
+        << "1 INC 3 2\n2 END" << QStringList{"Run", "Step", "Step"}
+        << "line 2, END; stopped at END after 2 steps; register 3 is 4";
+    QTest::newRow("reset") << addition << QStringList{"Run", "tick", "Reset"} << "reset: at line 1";
     QTest::newRow("a step on a missing line")
         << "2 END" << QStringList{"Reset", "Step"} << "line 1, empty";
 }
@@ -599,6 +624,158 @@ void TestAccessibility::stepAtTheEndKeepsTheFocusHarmless() {
     w.txtProg()->setFocus();
     p->press(w.btnStep());
     QCOMPARE(QApplication::focusWidget(), w.txtProg());
+}
+
+void TestAccessibility::debugKeys_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("classic");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("pc");
+
+    const QString registers = QStringLiteral(
+        "register 0 is 0, register 1 is 1, register 2 is 2, register 3 is 3, register 4 is 4, "
+        "register 5 is 5, register 6 is 6, register 7 is 7, register 8 is 8, register 9 is 9");
+    for (const bool classic : {false, true}) {
+        for (const char* focus : {"pane", "listing", "register"}) {
+            const QString mode = classic ? QStringLiteral("classic, ") : QString();
+            const auto row = [&](const char* what) {
+                return qPrintable(mode + QString::fromLatin1(focus) + QStringLiteral(": ") + what);
+            };
+            QTest::newRow(row("F5 runs"))
+                << focus << classic << QList<int>{Qt::Key_F5} << "Running" << 1;
+            QTest::newRow(row("F7 resets"))
+                << focus << classic << QList<int>{Qt::Key_F5, Qt::Key_F7} << "reset: at line 1"
+                << 1;
+            QTest::newRow(row("F6 steps")) << focus << classic << QList<int>{Qt::Key_F7, Qt::Key_F6}
+                                           << "line 1, DEB register 0 is empty: go to line 3" << 3;
+            QTest::newRow(row("F8 reads the registers"))
+                << focus << classic << QList<int>{Qt::Key_F8} << registers << 1;
+        }
+        QTest::newRow(qPrintable(
+            QStringLiteral("%1F6 before a program is loaded").arg(classic ? "classic, " : "")))
+            << "pane" << classic << QList<int>{Qt::Key_F6} << QString() << 1;
+    }
+}
+
+// Run, Step, Reset and Read Registers by key from anywhere in the window,
+// also where the Debug menu is hidden.
+void TestAccessibility::debugKeys() {
+    QFETCH(QString, focus);
+    QFETCH(bool, classic);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, said);
+    QFETCH(int, pc);
+    showActive();
+    panel::frmMain& w = p->w();
+    w.setClassic(classic);
+    p->type(QStringLiteral("1 DEB 0 2 3\n2 INC 1 1\n3 END"));
+    QWidget* target = focus == "pane"      ? static_cast<QWidget*>(w.txtProg())
+                      : focus == "listing" ? static_cast<QWidget*>(listingArea(w))
+                                           : static_cast<QWidget*>(registerArea(w, 4));
+    target->setFocus(Qt::TabFocusReason);
+    for (int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(announced(), said);
+    QCOMPARE(p->m().interpreter.pc, pc);
+    QCOMPARE(p->w().txtProg()->toPlainText(), QStringLiteral("1 DEB 0 2 3\n2 INC 1 1\n3 END"));
+    QCOMPARE(p->m().pelmora.Register[4], 4);
+}
+
+void TestAccessibility::listingArrows_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("Down") << QList<int>{Qt::Key_Down} << "line 2, INC register 0, go to 3" << 0
+                          << 2;
+    QTest::newRow("Down, Up") << QList<int>{Qt::Key_Down, Qt::Key_Up}
+                              << "line 1, DEB register 1, go to 2 or 14" << 0 << 1;
+    QTest::newRow("Up at the top")
+        << QList<int>{Qt::Key_Up} << "line 1, DEB register 1, go to 2 or 14" << 0 << 1;
+    QTest::newRow("End scrolls") << QList<int>{Qt::Key_End} << "line 14, END" << 2 << 14;
+    QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home}
+                               << "line 1, DEB register 1, go to 2 or 14" << 0 << 1;
+    QTest::newRow("Page Down") << QList<int>{Qt::Key_PageDown}
+                               << "line 13, INC register 0, go to 14" << 1 << 13;
+    QTest::newRow("twelve Downs scroll one row")
+        << QList<int>(12, Qt::Key_Down) << "line 13, INC register 0, go to 14" << 1 << 13;
+    QTest::newRow("past the end") << QList<int>(20, Qt::Key_Down) << "line 14, END" << 2 << 14;
+    QTest::newRow("a letter") << QList<int>{Qt::Key_A} << QString() << 0 << 1;
+}
+
+// The arrow keys move a cursor through the loaded program's lines, scrolling
+// the listing; each line is read out as its row.
+void TestAccessibility::listingArrows() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, spoken);
+    QFETCH(int, top);
+    QFETCH(int, line);
+    showActive();
+    panel::frmMain& w = p->w();
+    QString program = QStringLiteral("1 DEB 1 2 14\n");
+    for (int l = 2; l < 14; ++l)
+        program += QStringLiteral("%1 INC 0 %2\n").arg(l).arg(l + 1);
+    load(program + QStringLiteral("14 END"));
+    listingArea(w)->setFocus(Qt::TabFocusReason);
+    told.clear();
+    for (int key : keys)
+        QTest::keyClick(listingArea(w), Qt::Key(key));
+    QCOMPARE(p->m().pelmora.Deviation, top);
+    QCOMPARE(w.listingFocusLine(), line);
+    QAccessibleInterface* focused = listing()->focusChild();
+    if (spoken.isEmpty()) {
+        QVERIFY(!wasTold(QAccessible::Focus, focused));
+        return;
+    }
+    QVERIFY(focused);
+    QCOMPARE(focused->text(QAccessible::Name), spoken);
+    QVERIFY(focused->state().focused);
+    // Told only where a screen reader can listen (tests/atspi runs this).
+    QCOMPARE(wasTold(QAccessible::Focus, focused), QAccessible::isActive());
+    QCOMPARE(w.btnScrollUp()->isEnabled(), top > 0);
+
+    // A step brings the cursor back to the executing line.
+    w.btnStep_Click();
+    QCOMPARE(w.listingFocusLine(), 1);
+    QCOMPARE(listing()->focusChild()->text(QAccessible::Description), QStringLiteral("executing"));
+}
+
+// However the focus stands, a run tells nothing of its steps; its end is
+// announced.
+void TestAccessibility::runIsQuietUntilItsEnd() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("no accessibility bridge on this platform");
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 3000);
+    showActive();
+    panel::frmMain& w = p->w();
+    p->type(QStringLiteral("1 DEB 2 2 3\n2 INC 1 1\n3 END"));
+    listingArea(w)->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents(); // the listing's line read as the focus arrives
+    QTest::keyClick(listingArea(w), Qt::Key_F5);
+    QCOMPARE(announced(), QStringLiteral("Running"));
+    const auto quiet = [] {
+        for (const auto& [type, iface] : told)
+            if (type == QAccessible::Focus || type == QAccessible::ObjectShow ||
+                type == QAccessible::SelectionWithin)
+                return false;
+        return true;
+    };
+    told.clear();
+    for (int step = 0; step < 5; ++step) {
+        w.Timer2_Action();
+        QCoreApplication::processEvents();
+        QVERIFY(p->m().interpreter.running);
+        QVERIFY(quiet());
+    }
+    w.Timer2_Action();
+    told.clear();
+    QCoreApplication::processEvents();
+    QVERIFY(!p->m().interpreter.running);
+    QVERIFY(!wasTold(QAccessible::Focus, listing()->child(2)));
+    QCOMPARE(announced(),
+             QStringLiteral("stopped at END after 6 steps; register 1 is 3, register 2 is 0"));
 }
 
 void TestAccessibility::focusMarkOnlyForTheKeyboard_data() {

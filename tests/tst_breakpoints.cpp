@@ -137,7 +137,8 @@ void TestBreakpoints::runStopsBeforeTheLine() {
     // The stops took no step and lost none: the halt counts them all.
     run();
     QCOMPARE(runToStop(), QStringLiteral("line 1 with 0,5"));
-    QCOMPARE(announced(), QStringLiteral("stopped at END after %1 steps").arg(steps));
+    QVERIFY2(announced().startsWith(QStringLiteral("stopped at END after %1 steps;").arg(steps)),
+             qPrintable(announced()));
     QCOMPARE(w().Status()->text(), QString());
 }
 
@@ -198,6 +199,7 @@ void TestBreakpoints::toggles() {
     QTextCursor cursor(w().txtProg()->document()->findBlockByNumber(1));
     w().txtProg()->setTextCursor(cursor);
     w().txtProg()->setFocus();
+    const QString heardBefore = announced();
 
     for (int pass = 0; pass < 2; ++pass) {
         switch (how) {
@@ -233,8 +235,9 @@ void TestBreakpoints::toggles() {
         for (int row = 0; row < 3; ++row)
             QCOMPARE(markShown(row), expected.contains(row + 1));
         QCOMPARE(item("mnuDebugClearBreakpoints")->isEnabled(), !expected.isEmpty());
+        // A click that toggles nothing says nothing.
         if (pass == 0)
-            QCOMPARE(announced(), said);
+            QCOMPARE(announced(), said.isEmpty() ? heardBefore : said);
     }
 }
 
@@ -302,7 +305,8 @@ void TestBreakpoints::classicModeHasNone() {
     QVERIFY(!markShown(2));
     run();
     QCOMPARE(runToStop(), QStringLiteral("line 1 with 0,5"));
-    QCOMPARE(announced(), QStringLiteral("stopped at END after 6 steps"));
+    QVERIFY2(announced().startsWith(QStringLiteral("stopped at END after 6 steps;")),
+             qPrintable(announced()));
 }
 
 void TestBreakpoints::markPixels_data() {

@@ -7,6 +7,7 @@
 #include "program_file.h"
 #include "program_source.h"
 #include "reports.h"
+#include "same_program.h"
 #include "scores.h"
 #include "submission_folder.h"
 #include "submissions.h"
@@ -41,6 +42,7 @@ private slots:
     void unreadableSubmissions();
     void everyEntryCheckedOrNamed();
     void controlCharactersInNames();
+    void namesShownApart();
     void tallyInAnyOrder();
     void programFileText_data();
     void programFileText();
@@ -50,6 +52,8 @@ private slots:
     void oneFailingCaseInMany();
     void testsAddUpToScore();
     void gradescopeKeys();
+    void platformShapes_data();
+    void platformShapes();
     void studentSummary();
     void programInFolder_data();
     void programInFolder();
@@ -88,6 +92,14 @@ QByteArray wrongWhenAllFull(const std::vector<int>& registers) {
                        QByteArray::number(line + 1) + ' ' + QByteArray::number(end) + '\n';
     program += QByteArray::number(line) + " INC 4 " + QByteArray::number(end) + '\n';
     return program + QByteArray::number(end) + " END\n";
+}
+
+// Writes a file by the name's stored bytes, which need not be UTF-8.
+void writeRaw(const QString& name, const QByteArray& text) {
+    const int fd = ::open(pelmora::fileNameBytes(name).constData(), O_WRONLY | O_CREAT, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, text.constData(), size_t(text.size())), ssize_t(text.size()));
+    ::close(fd);
 }
 
 QJsonObject jsonOf(const QByteArray& report) {
@@ -376,6 +388,29 @@ void TestChecker::controlCharactersInNames() {
     QVERIFY2(report.contains("red\\x1B[31m\\x0Ax.plm  1/1  pass\n"), report.constData());
 }
 
+// "b\xE9.plm" stored as a byte that is not UTF-8 and "b\\xE9.plm" with a
+// backslash are shown apart, and each is compared by what it holds.
+void TestChecker::namesShownApart() {
+    const auto ex = exerciseFrom("title = \"t\"\ntask = \"t\"\n"
+                                 "solution_text = \"1 DEB 0 2 3\\n2 INC 1 1\\n3 END\"\n"
+                                 "inputs = [0]\ncompare = [1]\n");
+    const QString raw = dir_.filePath(pelmora::fileNameFromBytes("b\xE9.plm"));
+    const QString backslash = dir_.filePath(QStringLiteral("b\\xE9.plm"));
+    const QString copy = dir_.filePath(QStringLiteral("copy.plm"));
+    writeRaw(raw, "1 DEB 0 2 3\n2 INC 1 1\n3 END\n");
+    writeRaw(backslash, "1 DEB 0 2 3\n2 INC 1 3\n3 END\n");
+    writeRaw(copy, "# the same\n1 deb 0 2 3\n2 inc 1 1\n3 end\n");
+    auto checked = grading::checkClass(ex, {raw, backslash, copy}, 1);
+    QVERIFY(checked.results);
+    grading::findSamePrograms(*checked.results);
+    const auto& subs = checked.results->submissions;
+    QCOMPARE(subs[0].file, dir_.path() + QStringLiteral("/b\\xE9.plm"));
+    QCOMPARE(subs[1].file, dir_.path() + QStringLiteral("/b\\\\xE9.plm"));
+    QCOMPARE(subs[0].sameAs, QStringList{subs[2].file});
+    QCOMPARE(subs[1].sameAs, QStringList());
+    ::unlink(pelmora::fileNameBytes(raw).constData());
+}
+
 // Chunks finish in any order: the tally keeps the same first failures,
 // counts and step figures whatever the order they are added in.
 void TestChecker::tallyInAnyOrder() {
@@ -383,7 +418,7 @@ void TestChecker::tallyInAnyOrder() {
     const auto chunk = [&](int64_t from) {
         grading::Tally t(domain, 2);
         for (int64_t i = from; i < std::min<int64_t>(from + 100, domain + 2); ++i)
-            t.add(i, i % 7 == 6 ? grading::Outcome::Wrong : grading::Outcome::Pass, i % 11,
+            t.add(i, i % 7 == 6 ? grading::Outcome::Wrong : grading::Outcome::Pass, {i % 11, i % 5},
                   i == 500 || i == 900);
         return t;
     };
@@ -536,7 +571,34 @@ void TestChecker::oneFailingCaseInMany() {
     QCOMPARE(scoresOf(gradescope[u"tests"].toArray()), scoresOf(tests));
 }
 
-// In the JSON and Gradescope reports, whatever the verdict.
+// PrairieLearn's points and CodeRunner's marks add up to the score, and
+// their fractions are the score over the maximum, exactly.
+void platformsAddUp(const grading::Results& one, grading::Hundredths score,
+                    grading::Hundredths max) {
+    const QJsonObject pl = jsonOf(grading::prairielearnReport(one));
+    const QJsonObject cr = jsonOf(grading::coderunnerReport(one));
+    QCOMPARE(cr[u"fraction"].toDouble(), double(score) / double(max));
+    grading::Hundredths marks = 0;
+    const QJsonArray rows = cr[u"testresults"].toArray();
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        marks += grading::hundredthsOf(rows[i][4].toString().toDouble());
+    QCOMPARE(marks, score);
+    if (!pl[u"gradable"].toBool()) { // a fault: no attempt charged
+        QVERIFY(!one.submissions[0].fault.isEmpty());
+        return;
+    }
+    QCOMPARE(pl[u"score"].toDouble(), double(score) / double(max));
+    grading::Hundredths points = 0;
+    grading::Hundredths maxPoints = 0;
+    for (const QJsonValue t : pl[u"tests"].toArray()) {
+        points += hundredths(t[u"points"]);
+        maxPoints += hundredths(t[u"max_points"]);
+    }
+    QCOMPARE(points, score);
+    QCOMPARE(maxPoints, max);
+}
+
+// In the JSON and every platform's report, whatever the verdict.
 void TestChecker::testsAddUpToScore() {
     for (double points : {4.0, 1.0, 0.07, 333.33}) {
         grading::Exercise ex = exerciseAt(Fixtures + QStringLiteral("/addition.toml"));
@@ -566,6 +628,7 @@ void TestChecker::testsAddUpToScore() {
             one.submissions = {checked.results->submissions[size_t(i)]};
             QCOMPARE(hundredths(jsonOf(grading::gradescopeReport(one, 1))[u"score"]),
                      hundredths(s[u"score"]));
+            platformsAddUp(one, hundredths(s[u"score"]), hundredths(s[u"max_score"]));
         }
     }
 }
@@ -591,6 +654,55 @@ void TestChecker::gradescopeKeys() {
     QCOMPARE(none[u"score"].toDouble(), 0.0);
 }
 
+void TestChecker::platformShapes_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("testKeys");
+    const QStringList pl{"gradable", "message", "output", "score", "tests"};
+    const QStringList plTest{"max_points", "message", "name", "output", "points"};
+    const QStringList cr{"epiloguehtml", "fraction", "prologuehtml", "testresults"};
+    QTest::newRow("prairielearn, graded")
+        << "prairielearn" << QByteArray("1 END\n") << pl << plTest;
+    QTest::newRow("prairielearn, a fault")
+        << "prairielearn" << QByteArray("1 DEB 0 2\n")
+        << QStringList{"format_errors", "gradable", "message", "output", "score", "tests"}
+        << QStringList();
+    QTest::newRow("coderunner, graded")
+        << "coderunner" << QByteArray("1 END\n") << cr << QStringList();
+    QTest::newRow("coderunner, a fault")
+        << "coderunner" << QByteArray("1 DEB 0 2\n") << cr << QStringList();
+}
+
+// Only the keys each platform defines; the summary reaches CodeRunner's
+// HTML escaped, as a student's file name may hold markup.
+void TestChecker::platformShapes() {
+    QFETCH(QString, format);
+    QFETCH(QByteArray, program);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, testKeys);
+    const auto ex = exerciseFrom("title = \"t\"\ntask = \"t\"\nsolution_text = \"1 END\"\n"
+                                 "compare = [0]\n[[case]]\nregisters = [1]\nhidden = true\n");
+    const auto checked = grading::checkClass(ex, {write(QStringLiteral("<b>.plm"), program)}, 1);
+    QVERIFY(checked.results);
+    const bool pl = format == u"prairielearn";
+    const QJsonObject report = jsonOf(pl ? grading::prairielearnReport(*checked.results)
+                                         : grading::coderunnerReport(*checked.results));
+    QCOMPARE(keysOf(report), keys);
+    if (pl) {
+        for (const QJsonValue t : report[u"tests"].toArray())
+            QCOMPARE(keysOf(t.toObject()), testKeys);
+        QCOMPARE(report[u"gradable"].toBool(), report[u"format_errors"].isUndefined());
+        return;
+    }
+    const QJsonArray rows = report[u"testresults"].toArray();
+    QCOMPARE(rows[0].toArray().toVariantList().mid(0, 2),
+             (QVariantList{QStringLiteral("iscorrect"), QStringLiteral("ishidden")}));
+    QCOMPARE(rows.last()[1].toBool(), true); // the hidden case
+    const QString html = report[u"prologuehtml"].toString() + report[u"epiloguehtml"].toString();
+    QVERIFY2(html.contains(u"&lt;b&gt;.plm") && !html.contains(u"<b>"), qPrintable(html));
+}
+
 // What the student reads of their submission is the same in the JSON and
 // the Gradescope reports, its cases counted in words.
 void TestChecker::studentSummary() {
@@ -612,7 +724,14 @@ void TestChecker::programInFolder_data() {
     QTest::addColumn<QString>("problem");
     QTest::newRow("one, below") << QByteArrayList{"notes.txt", "src/a.plm"}
                                 << QByteArray("src/a.plm") << QString();
-    QTest::newRow("hidden") << QByteArrayList{".a.plm"} << QByteArray(".a.plm") << QString();
+    QTest::newRow("hidden") << QByteArrayList{".a.plm", "b.plm"} << QByteArray("b.plm")
+                            << QString();
+    QTest::newRow("from a Mac archive") << QByteArrayList{"__MACOSX/._a.plm", "._a.plm", "a.plm"}
+                                        << QByteArray("a.plm") << QString();
+    QTest::newRow("only AppleDouble files")
+        << QByteArrayList{"._a.plm"} << QByteArray()
+        << QStringLiteral("No .plm file was found in the submission, which holds: ._a.plm. "
+                          "Submit one program, a .plm file.");
     QTest::newRow("capitals") << QByteArrayList{"b/C.PLM"} << QByteArray("b/C.PLM") << QString();
     QTest::newRow("not UTF-8") << QByteArrayList{"Jos\xE9.plm"} << QByteArray("Jos\xE9.plm")
                                << QString();
@@ -741,21 +860,28 @@ void TestChecker::replayReproducesVerdict_data() {
     QTest::addColumn<QByteArray>("exercise");
     QTest::addColumn<QByteArray>("program");
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("name");
     const QByteArray head = "title = \"t\"\ntask = \"t\"\n"
                             "solution_text = \"1 DEB 0 2 3\\n2 INC 1 1\\n3 END\"\n"
                             "inputs = [0]\nvalues = { r0 = [4] }\nstart = { r1 = 2, r9 = 15 }\n"
                             "compare = [1]\nmax_steps = 30\n";
-    QTest::newRow("wrong") << head << QByteArray("1 DEB 0 1 2\n2 INC 1 3\n3 END\n")
-                           << QStringLiteral("wrong");
+    const QByteArray mine = "it's mine.plm";
+    const QByteArray wrong = "1 DEB 0 1 2\n2 INC 1 3\n3 END\n";
+    QTest::newRow("wrong") << head << wrong << QStringLiteral("wrong") << mine;
+    QTest::newRow("wrong, a name not UTF-8 with a backslash")
+        << head << wrong << QStringLiteral("wrong") << QByteArray("b\xE9\\x'.plm");
+    QTest::newRow("wrong, a name with an escape and an override")
+        << head << wrong << QStringLiteral("wrong") << QByteArray("\x1B[31m\xE2\x80\xAEmlp.plm");
     QTest::newRow("endless after a lead-in")
-        << head << QByteArray("1 DEB 0 1 2\n2 DEB 9 3 3\n3 INC 9 2\n") << QStringLiteral("endless");
+        << head << QByteArray("1 DEB 0 1 2\n2 DEB 9 3 3\n3 INC 9 2\n") << QStringLiteral("endless")
+        << mine;
     QTest::newRow("step limit")
         << head + "[[case]]\nregisters = [0, 0, 15, 15, 15]\n"
         << QByteArray("1 DEB 0 2 3\n2 INC 1 1\n3 DEB 2 3 4\n4 DEB 3 4 5\n5 DEB 4 5 6\n"
                       "6 END\n")
-        << QStringLiteral("step limit");
+        << QStringLiteral("step limit") << mine;
     QTest::newRow("fault") << head << QByteArray("1 DEB 0 2 3\n2 INC 1 1\n3 HALT\n")
-                           << QStringLiteral("fault");
+                           << QStringLiteral("fault") << mine;
 }
 
 // The command shown beside a failure, run as a student would run it, ends
@@ -769,7 +895,9 @@ void TestChecker::replayReproducesVerdict() {
     QFETCH(QByteArray, exercise);
     QFETCH(QByteArray, program);
     QFETCH(QString, kind);
-    const QString file = write(QStringLiteral("it's mine.plm"), program);
+    QFETCH(QByteArray, name);
+    const QString file = dir_.filePath(pelmora::fileNameFromBytes(name));
+    writeRaw(file, program);
     const auto checked = grading::checkClass(exerciseFrom(exercise), {file}, 1);
     QVERIFY(checked.results);
     const grading::Results& r = *checked.results;
@@ -781,11 +909,14 @@ void TestChecker::replayReproducesVerdict() {
     QCOMPARE(failing->kind, kind);
     const QString command = failing->output.section(QStringLiteral("replay: "), 1);
     QVERIFY2(command.startsWith(QStringLiteral("pelmora-run ")), qPrintable(failing->output));
+    QVERIFY2(!command.contains(u'\x1B') && !command.contains(QChar(0x202E)), qPrintable(command));
     QProcess run;
-    run.start(QStringLiteral("/bin/sh"),
+    // $'...' quoting is POSIX's since 2024; Debian's sh does not read it yet.
+    run.start(QStringLiteral("/bin/bash"),
               {QStringLiteral("-c"), command.mid(int(strlen("pelmora-run")))
                                          .prepend(QStringLiteral("\"%1\"").arg(PELMORA_RUNNER))});
     QVERIFY(run.waitForFinished());
+    ::unlink(pelmora::fileNameBytes(file).constData());
     const QString out = QString::fromUtf8(run.readAllStandardOutput());
     const QString err = QString::fromUtf8(run.readAllStandardError());
     if (kind == u"fault") {

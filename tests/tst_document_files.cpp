@@ -80,6 +80,8 @@ private slots:
     void saveThatRunsOutOfSpaceKeepsOldFile();
     void oversizedFileIsRefused_data();
     void oversizedFileIsRefused();
+    void longLineIsRefused_data();
+    void longLineIsRefused();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -802,6 +804,45 @@ void TestDocumentFiles::oversizedFileIsRefused() {
 
     QVERIFY2(message.contains(QDir::toNativeSeparators(file)), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("16 MB")), qPrintable(message));
+    QCOMPARE(state(), before);
+}
+
+// The pane would take minutes to lay out a line of megabytes; such a file is
+// refused with a message, and one at the limit opens.
+void TestDocumentFiles::longLineIsRefused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("opens");
+
+    const qsizetype limit = pelmora::MaxProgramLineChars;
+    QTest::newRow("a file of one 16 MB line") << QByteArray(pelmora::MaxProgramBytes, '#') << false;
+    QTest::newRow("one character over, after short lines")
+        << "1 END\r\n" + QByteArray(limit + 1, '#') + "\r\n"
+        << false;
+    QTest::newRow("one character over, with a two-byte character")
+        << "1 END\n#" + QByteArray(limit - 1, 'a') + "\xc3\xa9" << false;
+    QTest::newRow("at the limit") << "1 END\n" + QByteArray(limit, '#') << true;
+    QTest::newRow("at the limit in characters, twice that in bytes")
+        << "1 END\n# " + QByteArray("\xc3\xa9").repeated(limit - 2) << true;
+}
+
+void TestDocumentFiles::longLineIsRefused() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, opens);
+    openNew(QStringLiteral("prog.plm"), "1 END");
+    const DocumentState before = state();
+    put(path("long.plm"), bytes);
+    QString message;
+    if (!opens)
+        answerMessage(&message);
+
+    QCOMPARE(files->OpenFile(path("long.plm")), opens);
+
+    if (opens) {
+        QCOMPARE(state().document, path("long.plm"));
+        return;
+    }
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path("long.plm"))), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("10000 characters")), qPrintable(message));
     QCOMPARE(state(), before);
 }
 

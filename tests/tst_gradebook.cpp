@@ -26,6 +26,8 @@ private slots:
     void course();
     void progressCountsRuns();
     void classFolder();
+    void studentFiles_data();
+    void studentFiles();
     void folderNamesNotUtf8();
 };
 
@@ -186,15 +188,72 @@ void TestGradebook::progressCountsRuns() {
     QCOMPARE(last, runs);
 }
 
+void TestGradebook::studentFiles_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("graded");
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("stem in capitals")
+        << QStringList{"Addition.plm"} << "Addition.plm" << QStringList() << QString();
+    QTest::newRow("extension in capitals")
+        << QStringList{"addition.PLM"} << "addition.PLM" << QStringList() << QString();
+    QTest::newRow("two for one exercise")
+        << QStringList{"addition.plm", "Addition.PLM"} << QString()
+        << QStringList{"Addition.PLM", "addition.plm"}
+        << "anna: 2 files for exercise addition (Addition.PLM, addition.plm); none was graded";
+    QTest::newRow("a draft beside")
+        << QStringList{"addition.plm", "draft.plm"} << "addition.plm" << QStringList{"draft.plm"}
+        << "anna/draft.plm: not graded: named after no exercise";
+    QTest::newRow("in a sub-folder")
+        << QStringList{"week1/addition.plm"} << QString() << QStringList{"week1/addition.plm"}
+        << "anna/week1/addition.plm: not graded: in a sub-folder";
+    QTest::newRow("from a Mac archive")
+        << QStringList{"addition.plm", "._addition.plm", "__MACOSX/._addition.plm"}
+        << "addition.plm" << QStringList()
+        << "anna/._addition.plm: not checked: an AppleDouble file of a Mac archive";
+}
+
+// Every file in a student's folder is graded for an exercise or named, on
+// standard error and where the reports say the exercise was not submitted.
+void TestGradebook::studentFiles() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, graded);
+    QFETCH(QStringList, found);
+    QFETCH(QString, warning);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const QString classFolder = dir_.filePath(tag);
+    for (const QString& f : files) {
+        QDir(classFolder).mkpath(QFileInfo(QStringLiteral("anna/") + f).path());
+        write(tag + QStringLiteral("/anna/") + f, "1 END\n");
+    }
+    const auto checked =
+        grading::checkGradebook({exerciseAt(Fixtures + QStringLiteral("/addition.toml"))},
+                                classFolder, {QStringLiteral("anna")}, {});
+    QVERIFY(checked.book);
+    const grading::Gradebook& book = *checked.book;
+    QCOMPARE(book.rows[0][0] >= 0, !graded.isEmpty());
+    if (!graded.isEmpty())
+        QCOMPARE(book.exercises[0].submissions[0].file,
+                 classFolder + QStringLiteral("/anna/") + graded);
+    QCOMPARE(book.found[0], found);
+    if (graded.isEmpty())
+        QCOMPARE(book.missing(0),
+                 QStringLiteral("not submitted; found ") + found.join(QStringLiteral(", ")));
+    const QString expected = classFolder + u'/' + warning;
+    QVERIFY2(warning.isEmpty() ? book.warnings.isEmpty() : book.warnings.contains(expected),
+             qPrintable(book.warnings.join(u'\n')));
+}
+
 void TestGradebook::classFolder() {
     QDir(dir_.path()).mkpath(QStringLiteral("class/ben"));
     QDir(dir_.path()).mkpath(QStringLiteral("class/anna"));
     QDir(dir_.path()).mkpath(QStringLiteral("class/.git"));
+    QDir(dir_.path()).mkpath(QStringLiteral("class/__MACOSX/anna"));
     write(QStringLiteral("class/notes.plm"), "1 END\n");
     const grading::ClassFolder found =
         grading::findStudents(dir_.filePath(QStringLiteral("class")));
     QCOMPARE(found.students, (QStringList{QStringLiteral("anna"), QStringLiteral("ben")}));
-    QCOMPARE(found.skipped.size(), 2);
+    QCOMPARE(found.skipped.size(), 3);
     QVERIFY(
         found.skipped.last().endsWith(QStringLiteral("class/notes.plm: not a student's folder")));
     QVERIFY(found.fault.isEmpty());

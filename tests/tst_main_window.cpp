@@ -4,6 +4,7 @@
 #include "frm_save_changes.h"
 #include "frm_speed.h"
 #include "panel_fixture.h"
+#include "pelmora_version.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -43,7 +44,7 @@ private:
 void TestMainWindow::startState() {
     panel::frmMain& w = p->w();
     QCOMPARE(w.windowTitle(), QStringLiteral("Pelmora - Untitled"));
-    QCOMPARE(w.lblVersion()->text(), QStringLiteral("1.4"));
+    QCOMPARE(w.lblVersion()->text(), QStringLiteral(PELMORA_VERSION));
     QCOMPARE(w.Status()->text(), QString());
     QCOMPARE(w.txtProg()->toPlainText(), QString());
     QVERIFY(!w.btnStep()->isEnabled());

@@ -48,6 +48,8 @@ private slots:
     void sizes();
     void endlessStreamIsCutAtLimit();
     void failedReadIsReported();
+    void longestLine_data();
+    void longestLine();
 };
 
 void TestProgramSource::sizes_data() {
@@ -84,6 +86,26 @@ void TestProgramSource::failedReadIsReported() {
     QByteArray bytes;
     QCOMPARE(pelmora::readProgramSource(device, bytes), ReadResult::Failed);
     QCOMPARE(device.errorString(), QStringLiteral("Input/output error"));
+}
+
+// Every kind of line end the pane breaks a line at ends a line here.
+void TestProgramSource::longestLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("longest");
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("one line") << "1 END" << 5;
+    QTest::newRow("the last line longest") << "1 END\n12 END" << 6;
+    QTest::newRow("CR LF") << "1 INC 0 2\r\n2 END" << 9;
+    QTest::newRow("CR alone") << "1 INC 0 2\r2 END" << 9;
+    QTest::newRow("line separator") << QStringLiteral("1 END\u20282 INC 0 1") << 9;
+    QTest::newRow("paragraph separator") << QStringLiteral("1 INC 0 1\u20292 END") << 9;
+    QTest::newRow("a tab is a character") << "\t\t1 END" << 7;
+}
+
+void TestProgramSource::longestLine() {
+    QFETCH(QString, text);
+    QFETCH(int, longest);
+    QCOMPARE(pelmora::longestLine(text), qsizetype(longest));
 }
 
 QTEST_APPLESS_MAIN(TestProgramSource)

@@ -7,7 +7,9 @@
 #include "menu.h"
 #include "modal_answers.h"
 #include "panel_fixture.h"
+#include "pelmora_version.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -227,7 +229,7 @@ void TestShell::windowHandlerRunsWithoutActiveWindow() {
 }
 
 void TestShell::aboutBox() {
-    QString title, heading, version, disclaimer;
+    QString title, heading, version, disclaimer, spoken;
     QPixmap picture;
     qreal ratio = 0;
     answerModal([&](QWidget* box) {
@@ -237,13 +239,18 @@ void TestShell::aboutBox() {
         heading = box->findChild<QLabel*>("lblTitle")->text();
         version = box->findChild<QLabel*>("lblVersion")->text();
         disclaimer = box->findChild<QLabel*>("lblDisclaimer")->text();
+        spoken = QAccessible::queryAccessibleInterface(box->findChild<QPushButton*>("cmdOK"))
+                     ->text(QAccessible::Description);
         QTest::mouseClick(box->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
     });
     item("mnuHelpAbout")->trigger();
     QCOMPARE(title, QStringLiteral("About Pelmora"));
     QCOMPARE(heading, QStringLiteral("Pelmora"));
-    QCOMPARE(version, QStringLiteral("Version 1.4"));
+    QCOMPARE(version, QStringLiteral("Version " PELMORA_VERSION));
     QVERIFY(disclaimer.contains("warranty"));
+    // A screen reader hears the box's words with its button.
+    QVERIFY2(spoken.startsWith("Pelmora Version 1.4 Author: ") && spoken.endsWith(disclaimer),
+             qPrintable(spoken));
     // The picture in the screen's own pixels, as sharp at scale 2 as at 1.
     if (!window->pictures().PLMicon().isNull()) {
         QCOMPARE(picture.devicePixelRatio(), ratio);
@@ -325,7 +332,7 @@ void TestShell::commandLine() {
 }
 
 void TestShell::commandLineTexts() {
-    QCOMPARE(commandLineVersion(), "pelmora 1.4\n");
+    QCOMPARE(commandLineVersion(), "pelmora " PELMORA_VERSION "\n");
     QVERIFY(commandLineHelp().startsWith("Usage: pelmora [options] [FILE]\n"));
     QVERIFY(commandLineHelp().contains("-v, --version"));
     QVERIFY(!commandLineHelp().contains("--help-all"));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibility.h"
 #include "fault_messages.h"
 #include "frm_about.h"
 #include "frm_go_to_line.h"
@@ -7,6 +8,7 @@
 #include "modal_answers.h"
 #include "panel_fixture.h"
 #include "parser.h"
+#include "pelmora_version.h"
 #include "translators.h"
 
 #include <QAbstractButton>
@@ -39,6 +41,8 @@ private slots:
     void faults();
     void spokenTexts_data() { addLanguages(); }
     void spokenTexts();
+    void announcements_data();
+    void announcements();
     void qtOwnTexts_data() { addLanguages(); }
     void qtOwnTexts();
     void englishAsWritten_data();
@@ -55,8 +59,8 @@ constexpr const char* Languages[] = {"de", "fr", "es"};
 
 // Texts that a language writes as English does; every other one must differ.
 const std::map<QString, QStringList> SameAsEnglish = {
-    {QStringLiteral("de"), {"Pelmora", "OK", "&OK", "Version 1.4"}},
-    {QStringLiteral("fr"), {"Pelmora", "OK", "&OK", "&Options", "Version 1.4"}},
+    {QStringLiteral("de"), {"Pelmora", "OK", "&OK", "Version " PELMORA_VERSION}},
+    {QStringLiteral("fr"), {"Pelmora", "OK", "&OK", "&Options", "Version " PELMORA_VERSION}},
     {QStringLiteral("es"), {"Pelmora"}},
 };
 
@@ -267,6 +271,75 @@ void TestTranslations::spokenTexts() {
     for (size_t i = 0; i < english.size(); ++i)
         QVERIFY2(translated[i] != english[i], qPrintable(english[i]));
     QVERIFY(translated[1].contains(u'3'));
+}
+
+void TestTranslations::announcements_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("said");
+
+    QTest::newRow("en") << "en"
+                        << QStringList{"reset: at line 1",
+                                       "line 1, DEB register 0: 1 to 0, go to line 2",
+                                       "line 2, DEB register 0 is empty: go to line 3",
+                                       "line 3, END; stopped at END after 3 steps; register 0 is 0",
+                                       "line 3, END; stopped at END after 2 steps; no register "
+                                       "changed",
+                                       "register 0 is 0, register 1 is 1"};
+    QTest::newRow("de") << "de"
+                        << QStringList{"zurückgesetzt: bei Zeile 1",
+                                       "Zeile 1, DEB Register 0: 1 auf 0, weiter bei Zeile 2",
+                                       "Zeile 2, DEB Register 0 ist leer: weiter bei Zeile 3",
+                                       "Zeile 3, END; bei END nach 3 Schritten angehalten; "
+                                       "Register 0 ist 0",
+                                       "Zeile 3, END; bei END nach 2 Schritten angehalten; kein "
+                                       "Register geändert",
+                                       "Register 0 ist 0, Register 1 ist 1"};
+    QTest::newRow("fr") << "fr"
+                        << QStringList{
+                               "réinitialisé\u00a0: à la ligne 1",
+                               "ligne 1, DEB registre 0\u00a0: 1 à 0, aller à la ligne 2",
+                               "ligne 2, DEB registre 0 vide\u00a0: aller à la ligne 3",
+                               "ligne 3, END\u00a0; arrêté sur END après 3 pas\u00a0; le "
+                               "registre 0 vaut 0",
+                               "ligne 3, END\u00a0; arrêté sur END après 2 pas\u00a0; aucun "
+                               "registre modifié",
+                               "le registre 0 vaut 0, le registre 1 vaut 1"};
+    QTest::newRow("es") << "es"
+                        << QStringList{"reiniciado: en la línea 1",
+                                       "línea 1, DEB registro 0: de 1 a 0, ir a la línea 2",
+                                       "línea 2, DEB registro 0 vacío: ir a la línea 3",
+                                       "línea 3, END; detenido en END tras 3 pasos; el registro "
+                                       "0 vale 0",
+                                       "línea 3, END; detenido en END tras 2 pasos; ningún "
+                                       "registro cambió",
+                                       "el registro 0 vale 0, el registro 1 vale 1"};
+}
+
+// What the panel announces to a screen reader, in each language: both ways
+// of DEB, the end of a run with and without a changed register, Reset, and
+// the registers read out.
+void TestTranslations::announcements() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, said);
+    const Translators translators{QLocale(language)};
+    Panel p;
+    const auto* announcement = p.w().findChild<panel::Announcement*>();
+    p.m().pelmora.Register[0] = 1;
+    p.type(QStringLiteral("1 DEB 0 2 3\n2 DEB 0 1 3\n3 END"));
+    QStringList heard;
+    const auto press = [&](const std::function<void()>& key) {
+        key();
+        heard << announcement->text();
+    };
+    press([&] { p.w().btnReset_click(); });
+    for (int step = 0; step < 3; ++step)
+        press([&] { p.w().btnStep_Click(); });
+    p.w().btnReset_click();
+    p.w().btnStep_Click();
+    press([&] { p.w().btnStep_Click(); });
+    press([&] { p.w()._mnuDebugRegisters_Action(); });
+    heard.last().truncate(said.last().size());
+    QCOMPARE(heard, said);
 }
 
 void TestTranslations::qtOwnTexts() {

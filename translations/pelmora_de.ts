@@ -82,6 +82,10 @@
         <source>Could not save &quot;%1&quot;: %2.</source>
         <translation>„%1“ konnte nicht gespeichert werden: %2.</translation>
     </message>
+    <message>
+        <source>a line of more than %1 characters, too long for a program</source>
+        <translation>eine Zeile mit mehr als %1 Zeichen und damit zu lang für ein Programm</translation>
+    </message>
 </context>
 <context>
     <name>Editing</name>
@@ -253,6 +257,45 @@
     </message>
 </context>
 <context>
+    <name>NodeText</name>
+    <message>
+        <source>INC register %1: go to line %2</source>
+        <translation>INC Register %1: gehe zu Zeile %2</translation>
+    </message>
+    <message>
+        <source>DEB register %1: if not empty go to line %2, else line %3</source>
+        <translation>DEB Register %1: wenn nicht leer, gehe zu Zeile %2, sonst Zeile %3</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>END</translation>
+    </message>
+    <message>
+        <source>no instruction: the machine stays here</source>
+        <translation>keine Anweisung: die Maschine bleibt hier stehen</translation>
+    </message>
+    <message>
+        <source>no instruction</source>
+        <translation>keine Anweisung</translation>
+    </message>
+    <message>
+        <source>line %1, %2</source>
+        <translation>Zeile %1, %2</translation>
+    </message>
+    <message>
+        <source>; never reached</source>
+        <translation>; wird nie erreicht</translation>
+    </message>
+    <message>
+        <source>; never reaches END</source>
+        <translation>; erreicht nie END</translation>
+    </message>
+    <message>
+        <source>; executing</source>
+        <translation>; wird ausgeführt</translation>
+    </message>
+</context>
+<context>
     <name>QtFileDialogs</name>
     <message>
         <source>Open</source>
@@ -311,6 +354,104 @@
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>flow::FlowGraphView</name>
+    <message>
+        <source>Flow graph</source>
+        <translation>Flussdiagramm</translation>
+    </message>
+    <message>
+        <source>Flow graph; arrow keys follow the arrows, E the arrow for an empty register, Left goes back.</source>
+        <translation>Flussdiagramm; die Pfeiltasten folgen den Pfeilen, E dem Pfeil für ein leeres Register, Links geht zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>flow::frmFlowGraph</name>
+    <message>
+        <source>Flow Graph</source>
+        <translation>Flussdiagramm</translation>
+    </message>
+    <message>
+        <source>Nodes</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>Nodes in line order</source>
+        <translation>Knoten in Zeilenfolge</translation>
+    </message>
+    <message>
+        <source>Dashed arrow (e): the register is empty. Grey: never reached. Tinted: never reaches END.</source>
+        <translation>Gestrichelter Pfeil (e): das Register ist leer. Grau: wird nie erreicht. Getönt: erreicht nie END.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>An &amp;Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Nodes as a List</source>
+        <translation>&amp;Knoten als Liste</translation>
+    </message>
+    <message>
+        <source>The graph cannot be drawn: %1</source>
+        <translation>Das Diagramm kann nicht gezeichnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Export Flow Graph</source>
+        <translation>Flussdiagramm exportieren</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT text (*.dot)</source>
+        <translation>Graphviz-DOT-Text (*.dot)</translation>
+    </message>
+    <message>
+        <source>Name the file with %1.</source>
+        <translation>Geben Sie der Datei die Endung %1.</translation>
+    </message>
+    <message>
+        <source>The graph could not be written to %1.</source>
+        <translation>Das Diagramm konnte nicht in %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -410,6 +551,26 @@
         <source>no program line here for a breakpoint</source>
         <translation>hier steht keine Programmzeile für einen Haltepunkt</translation>
     </message>
+    <message>
+        <source>line %1, DEB register %2: %3 to %4, go to line %5</source>
+        <translation>Zeile %1, DEB Register %2: %3 auf %4, weiter bei Zeile %5</translation>
+    </message>
+    <message>
+        <source>line %1, DEB register %2 is empty: go to line %3</source>
+        <translation>Zeile %1, DEB Register %2 ist leer: weiter bei Zeile %3</translation>
+    </message>
+    <message>
+        <source>%1; no register changed</source>
+        <translation>%1; kein Register geändert</translation>
+    </message>
+    <message>
+        <source>register %1 is %2</source>
+        <translation>Register %1 ist %2</translation>
+    </message>
+    <message>
+        <source>reset: at line 1</source>
+        <translation>zurückgesetzt: bei Zeile 1</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>
@@ -447,6 +608,10 @@
     <message>
         <source>Set Sepped</source>
         <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Delay when playing, in thousandths of a second</source>
+        <translation>Pause je Schritt, in Tausendstelsekunden</translation>
     </message>
 </context>
 </TS>

@@ -82,6 +82,10 @@
         <source>Could not save &quot;%1&quot;: %2.</source>
         <translation>No se pudo guardar «%1»: %2.</translation>
     </message>
+    <message>
+        <source>a line of more than %1 characters, too long for a program</source>
+        <translation>una línea de más de %1 caracteres, demasiado larga para un programa</translation>
+    </message>
 </context>
 <context>
     <name>Editing</name>
@@ -253,6 +257,45 @@
     </message>
 </context>
 <context>
+    <name>NodeText</name>
+    <message>
+        <source>INC register %1: go to line %2</source>
+        <translation>INC registro %1: ir a la línea %2</translation>
+    </message>
+    <message>
+        <source>DEB register %1: if not empty go to line %2, else line %3</source>
+        <translation>DEB registro %1: si no está vacío, ir a la línea %2, si no, línea %3</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>END</translation>
+    </message>
+    <message>
+        <source>no instruction: the machine stays here</source>
+        <translation>sin instrucción: la máquina se queda aquí</translation>
+    </message>
+    <message>
+        <source>no instruction</source>
+        <translation>sin instrucción</translation>
+    </message>
+    <message>
+        <source>line %1, %2</source>
+        <translation>línea %1, %2</translation>
+    </message>
+    <message>
+        <source>; never reached</source>
+        <translation>; nunca se alcanza</translation>
+    </message>
+    <message>
+        <source>; never reaches END</source>
+        <translation>; nunca llega a END</translation>
+    </message>
+    <message>
+        <source>; executing</source>
+        <translation>; en ejecución</translation>
+    </message>
+</context>
+<context>
     <name>QtFileDialogs</name>
     <message>
         <source>Open</source>
@@ -311,6 +354,104 @@
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>flow::FlowGraphView</name>
+    <message>
+        <source>Flow graph</source>
+        <translation>Diagrama de flujo</translation>
+    </message>
+    <message>
+        <source>Flow graph; arrow keys follow the arrows, E the arrow for an empty register, Left goes back.</source>
+        <translation>Diagrama de flujo; las teclas de flecha siguen las flechas, E la flecha del registro vacío, Izquierda vuelve atrás.</translation>
+    </message>
+</context>
+<context>
+    <name>flow::frmFlowGraph</name>
+    <message>
+        <source>Flow Graph</source>
+        <translation>Diagrama de flujo</translation>
+    </message>
+    <message>
+        <source>Nodes</source>
+        <translation>Nodos</translation>
+    </message>
+    <message>
+        <source>Nodes in line order</source>
+        <translation>Nodos en orden de línea</translation>
+    </message>
+    <message>
+        <source>Dashed arrow (e): the register is empty. Grey: never reached. Tinted: never reaches END.</source>
+        <translation>Flecha discontinua (e): el registro está vacío. Gris: nunca se alcanza. Coloreado: nunca llega a END.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>Ajustar a la &amp;ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Nodes as a List</source>
+        <translation>&amp;Nodos como lista</translation>
+    </message>
+    <message>
+        <source>The graph cannot be drawn: %1</source>
+        <translation>El diagrama no se puede dibujar: %1</translation>
+    </message>
+    <message>
+        <source>Export Flow Graph</source>
+        <translation>Exportar el diagrama de flujo</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Imagen SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT text (*.dot)</source>
+        <translation>Texto DOT de Graphviz (*.dot)</translation>
+    </message>
+    <message>
+        <source>Name the file with %1.</source>
+        <translation>Nombre el archivo con %1.</translation>
+    </message>
+    <message>
+        <source>The graph could not be written to %1.</source>
+        <translation>No se pudo escribir el diagrama en %1.</translation>
     </message>
 </context>
 <context>
@@ -410,6 +551,26 @@
         <source>no program line here for a breakpoint</source>
         <translation>aquí no hay ninguna línea de programa para un punto de interrupción</translation>
     </message>
+    <message>
+        <source>line %1, DEB register %2: %3 to %4, go to line %5</source>
+        <translation>línea %1, DEB registro %2: de %3 a %4, ir a la línea %5</translation>
+    </message>
+    <message>
+        <source>line %1, DEB register %2 is empty: go to line %3</source>
+        <translation>línea %1, DEB registro %2 vacío: ir a la línea %3</translation>
+    </message>
+    <message>
+        <source>%1; no register changed</source>
+        <translation>%1; ningún registro cambió</translation>
+    </message>
+    <message>
+        <source>register %1 is %2</source>
+        <translation>el registro %1 vale %2</translation>
+    </message>
+    <message>
+        <source>reset: at line 1</source>
+        <translation>reiniciado: en la línea 1</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>
@@ -447,6 +608,10 @@
     <message>
         <source>Set Sepped</source>
         <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Delay when playing, in thousandths of a second</source>
+        <translation>Pausa entre pasos, en milésimas de segundo</translation>
     </message>
 </context>
 </TS>

@@ -82,6 +82,10 @@
         <source>Could not save &quot;%1&quot;: %2.</source>
         <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>a line of more than %1 characters, too long for a program</source>
+        <translation>une ligne de plus de %1 caractères, trop longue pour un programme</translation>
+    </message>
 </context>
 <context>
     <name>Editing</name>
@@ -253,6 +257,45 @@
     </message>
 </context>
 <context>
+    <name>NodeText</name>
+    <message>
+        <source>INC register %1: go to line %2</source>
+        <translation>INC registre %1 : aller à la ligne %2</translation>
+    </message>
+    <message>
+        <source>DEB register %1: if not empty go to line %2, else line %3</source>
+        <translation>DEB registre %1 : s’il n’est pas vide, aller à la ligne %2, sinon ligne %3</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>END</translation>
+    </message>
+    <message>
+        <source>no instruction: the machine stays here</source>
+        <translation>aucune instruction : la machine reste ici</translation>
+    </message>
+    <message>
+        <source>no instruction</source>
+        <translation>aucune instruction</translation>
+    </message>
+    <message>
+        <source>line %1, %2</source>
+        <translation>ligne %1, %2</translation>
+    </message>
+    <message>
+        <source>; never reached</source>
+        <translation>; jamais atteinte</translation>
+    </message>
+    <message>
+        <source>; never reaches END</source>
+        <translation>; n’atteint jamais END</translation>
+    </message>
+    <message>
+        <source>; executing</source>
+        <translation>; en cours d’exécution</translation>
+    </message>
+</context>
+<context>
     <name>QtFileDialogs</name>
     <message>
         <source>Open</source>
@@ -311,6 +354,104 @@
     <message>
         <source>Save</source>
         <translation>Oui</translation>
+    </message>
+</context>
+<context>
+    <name>flow::FlowGraphView</name>
+    <message>
+        <source>Flow graph</source>
+        <translation>Graphe de flot</translation>
+    </message>
+    <message>
+        <source>Flow graph; arrow keys follow the arrows, E the arrow for an empty register, Left goes back.</source>
+        <translation>Graphe de flot ; les touches fléchées suivent les flèches, E la flèche du registre vide, Gauche revient en arrière.</translation>
+    </message>
+</context>
+<context>
+    <name>flow::frmFlowGraph</name>
+    <message>
+        <source>Flow Graph</source>
+        <translation>Graphe de flot</translation>
+    </message>
+    <message>
+        <source>Nodes</source>
+        <translation>Nœuds</translation>
+    </message>
+    <message>
+        <source>Nodes in line order</source>
+        <translation>Nœuds dans l’ordre des lignes</translation>
+    </message>
+    <message>
+        <source>Dashed arrow (e): the register is empty. Grey: never reached. Tinted: never reaches END.</source>
+        <translation>Flèche pointillée (e) : le registre est vide. Gris : jamais atteint. Teinté : n’atteint jamais END.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>A&amp;juster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Nodes as a List</source>
+        <translation>&amp;Nœuds en liste</translation>
+    </message>
+    <message>
+        <source>The graph cannot be drawn: %1</source>
+        <translation>Le graphe ne peut pas être dessiné : %1</translation>
+    </message>
+    <message>
+        <source>Export Flow Graph</source>
+        <translation>Exporter le graphe de flux</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT text (*.dot)</source>
+        <translation>Texte DOT de Graphviz (*.dot)</translation>
+    </message>
+    <message>
+        <source>Name the file with %1.</source>
+        <translation>Nommez le fichier avec %1.</translation>
+    </message>
+    <message>
+        <source>The graph could not be written to %1.</source>
+        <translation>Le graphe n’a pas pu être écrit dans %1.</translation>
     </message>
 </context>
 <context>
@@ -410,6 +551,26 @@
         <source>no program line here for a breakpoint</source>
         <translation>aucune ligne de programme ici pour un point d’arrêt</translation>
     </message>
+    <message>
+        <source>line %1, DEB register %2: %3 to %4, go to line %5</source>
+        <translation>ligne %1, DEB registre %2&#xa0;: %3 à %4, aller à la ligne %5</translation>
+    </message>
+    <message>
+        <source>line %1, DEB register %2 is empty: go to line %3</source>
+        <translation>ligne %1, DEB registre %2 vide&#xa0;: aller à la ligne %3</translation>
+    </message>
+    <message>
+        <source>%1; no register changed</source>
+        <translation>%1&#xa0;; aucun registre modifié</translation>
+    </message>
+    <message>
+        <source>register %1 is %2</source>
+        <translation>le registre %1 vaut %2</translation>
+    </message>
+    <message>
+        <source>reset: at line 1</source>
+        <translation>réinitialisé&#xa0;: à la ligne 1</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>
@@ -447,6 +608,10 @@
     <message>
         <source>Set Sepped</source>
         <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Delay when playing, in thousandths of a second</source>
+        <translation>Pause entre les pas, en millièmes de seconde</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@ names, presses keys through their actions and reads the results back.
 
 Usage: panel_on_the_bus.py  (the application must already be running)
 """
+import os
 import sys
 import time
 
@@ -62,11 +63,15 @@ def walk(node):
 
 
 def named(window, name, role):
+    """The object of that name and role; a menu item may share its name."""
+    roles = []
     for node in walk(window):
         if node.name == name:
-            if node.getRoleName() != role:
-                fail('"%s" is a %s, not a %s' % (name, node.getRoleName(), role))
-            return node
+            if node.getRoleName() == role:
+                return node
+            roles.append(node.getRoleName())
+    if roles:
+        fail('"%s" is a %s, not a %s' % (name, " and a ".join(roles), role))
     fail('no object named "%s"' % name)
 
 
@@ -111,7 +116,7 @@ def check_tree(window):
             fail("an unnamed %s below the window" % role)
     if count > 150:
         fail("%d objects below the window" % count)
-    named(window, "Version 1.4", "label")
+    named(window, "Version " + os.environ["PELMORA_VERSION"], "label")
     listing = named(window, "Program listing", "table")
     if listing.childCount != 12 or listing.queryTable().nRows != 12:
         fail("the listing has %d rows" % listing.childCount)

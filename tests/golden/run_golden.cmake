@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the runner with ARGS (a ;-list) from WORKDIR, optionally feeding
 # INPUT to its standard input, and compares its standard output, standard
-# error and exit code with the EXPECTED file.
+# error and exit code with the EXPECTED file, where the project's version
+# reads as @VERSION@.
+cmake_minimum_required(VERSION 3.25)
 set(input_args)
 if(INPUT)
     set(input_args INPUT_FILE ${INPUT})
@@ -21,6 +23,8 @@ if(MASK_TIMES)
 endif()
 set(actual "${out}--- stderr\n${err}--- exit ${code}\n")
 file(READ ${EXPECTED} expected)
+# The version is the project's, whatever it is.
+string(REPLACE "@VERSION@" "${VERSION}" expected "${expected}")
 if(NOT actual STREQUAL expected)
     message(FATAL_ERROR "Output differs from ${EXPECTED}.\n=== expected\n${expected}=== actual\n${actual}")
 endif()

@@ -57,11 +57,11 @@ def work(speech):
     speech.wait_for("Step", "back to Step")
     speech.mark()
     key("space")
-    speech.wait_for("line 1, DEB register 0, go to 2 or 3; register 0 is 1", "the first step")
+    speech.wait_for("line 1, DEB register 0: 2 to 1, go to line 2", "the first step")
     key("space")
     speech.wait_for("line 2, INC register 1, go to 1; register 1 is 3", "the second step")
     key("space")
-    speech.wait_for("line 1, DEB register 0, go to 2 or 3; register 0 is 0", "the third step")
+    speech.wait_for("line 1, DEB register 0: 1 to 0, go to line 2", "the third step")
 
     # The status bar, on Orca's request (Insert+KP_Enter twice).
     speech.mark()

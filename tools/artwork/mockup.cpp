@@ -3,6 +3,7 @@
 
 #include "geometry.h"
 #include "paint_kit.h"
+#include "pelmora_version.h"
 
 #include <QPainter>
 #include <array>
@@ -122,7 +123,7 @@ void drawWidgets(QPainter& p) {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(paint::font(21, true));
     p.setPen(QColor(0xd1, 0xd1, 0xd1));
-    p.drawText(versionLabel, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("1.4"));
+    p.drawText(versionLabel, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral(PELMORA_VERSION));
     p.setFont(paint::font(16, false));
     p.setPen(Qt::black);
     p.drawText(statusLine, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Running"));
