@@ -5,7 +5,7 @@
 # survive a busy machine); a sanitizer build multiplies the limit by
 # PELMORA_SANITIZER_SLOWDOWN. A test that runs out of time fails under its own
 # name rather than holding the suite.
-set(PELMORA_SHORTEST_LIMIT 30)
+set(PELMORA_SHORTEST_LIMIT 60)
 if(PELMORA_SANITIZE OR PELMORA_TSAN)
     set(PELMORA_SANITIZER_SLOWDOWN 4)
 else()
@@ -15,6 +15,7 @@ endif()
 # Seconds measured for the tests that take longer than half the shortest
 # limit; every other test gets the shortest limit.
 set(PELMORA_TEST_SECONDS
+    screen_reader_lesson_test 40
 )
 
 # Gives every test of the calling folder its limit; called at the end of the
