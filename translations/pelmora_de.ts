@@ -452,5 +452,9 @@
         <source>Delay when playing, in thousandths of a second</source>
         <translation>Pause je Schritt, in Tausendstelsekunden</translation>
     </message>
+    <message>
+        <source>enter a number greater than 0</source>
+        <translation>eine Zahl größer als 0 eingeben</translation>
+    </message>
 </context>
 </TS>

@@ -452,5 +452,9 @@
         <source>Delay when playing, in thousandths of a second</source>
         <translation>Pausa entre pasos, en milésimas de segundo</translation>
     </message>
+    <message>
+        <source>enter a number greater than 0</source>
+        <translation>introduzca un número mayor que 0</translation>
+    </message>
 </context>
 </TS>

@@ -452,5 +452,9 @@
         <source>Delay when playing, in thousandths of a second</source>
         <translation>Pause entre les pas, en millièmes de seconde</translation>
     </message>
+    <message>
+        <source>enter a number greater than 0</source>
+        <translation>entrez un nombre supérieur à 0</translation>
+    </message>
 </context>
 </TS>

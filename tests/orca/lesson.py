@@ -99,6 +99,12 @@ def work(speech):
     speech.mark()
     key("p")
     speech.wait_for("Delay when playing", "the Set Speed dialog")
+    # A refused value is said, though the dialog shows nothing of it.
+    type_text("0")
+    speech.mark()
+    key("Return")
+    speech.wait_for("enter a number greater than 0", "a delay of 0")
+    key("ctrl+a")
     type_text("20")
     speech.mark()
     key("Return")
