@@ -42,6 +42,7 @@ private slots:
     void listingArrows_data();
     void listingArrows();
     void runIsQuietUntilItsEnd();
+    void equalValuesAreHeard();
     void focusMarkOnlyForTheKeyboard_data();
     void focusMarkOnlyForTheKeyboard();
 
@@ -774,6 +775,29 @@ void TestAccessibility::runIsQuietUntilItsEnd() {
     QVERIFY(!wasTold(QAccessible::Focus, listing()->child(2)));
     QCOMPARE(announced(),
              QStringLiteral("stopped at END after 6 steps; register 1 is 3, register 2 is 0"));
+}
+
+// A screen reader drops a spin box's new value when it equals the last value
+// it spoke for any spin box; such a value is announced.
+void TestAccessibility::equalValuesAreHeard() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("no accessibility bridge on this platform");
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 3000);
+    showActive();
+    panel::frmMain& w = p->w();
+    registerArea(w, 0)->setFocus(Qt::TabFocusReason);
+    told.clear();
+    QTest::keyClick(registerArea(w, 0), Qt::Key_Up);
+    QTest::keyClick(registerArea(w, 0), Qt::Key_Up);
+    QTRY_VERIFY(wasTold(QAccessible::ValueChanged,
+                        named(QStringLiteral("Register 0"), QAccessible::SpinBox)));
+    QCOMPARE(announced(), QString());
+    registerArea(w, 1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(registerArea(w, 1), Qt::Key_Up);
+    QTRY_COMPARE(announced(), QStringLiteral("2"));
+    QTest::keyClick(registerArea(w, 1), Qt::Key_Up);
+    QCoreApplication::processEvents();
+    QCOMPARE(announced(), QStringLiteral("2")); // 3 is heard as the value itself
 }
 
 void TestAccessibility::focusMarkOnlyForTheKeyboard_data() {

@@ -44,7 +44,12 @@ def work(speech):
     speech.mark()
     key("Tab")
     speech.wait_for("Register 1", "Tab to register 1")
-    key("Up", "Up")
+    # 2 again, just after register 0's 2: Orca drops a value equal to the
+    # last it spoke, so the window says it.
+    speech.mark()
+    key("Up")
+    speech.wait_for("2", "register 1 set to 2")
+    key("Up")
     speech.wait_for("3", "register 1 set to 3")
 
     # The addition run by its key, and the result heard.
