@@ -71,6 +71,10 @@ def work(speech):
     speech.mark()
     key("Home")
     speech.wait_for("line 1, DEB register 0, go to 2 or 3", "Home in the listing")
+    # Where am I: the line again.
+    speech.mark()
+    key("KP_Enter")
+    speech.wait_for("line 1, DEB register 0, go to 2 or 3", "where am I in the listing")
 
     # All registers, then both ways of DEB, a step at a time.
     speech.mark()
