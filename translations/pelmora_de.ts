@@ -414,6 +414,10 @@
         <source>reset: at line 1</source>
         <translation>zurückgesetzt: bei Zeile 1</translation>
     </message>
+    <message>
+        <source>Program horizontal scroll bar</source>
+        <translation>Horizontale Bildlaufleiste des Programms</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>

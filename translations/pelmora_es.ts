@@ -414,6 +414,10 @@
         <source>reset: at line 1</source>
         <translation>reiniciado: en la línea 1</translation>
     </message>
+    <message>
+        <source>Program horizontal scroll bar</source>
+        <translation>Barra de desplazamiento horizontal del programa</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>

@@ -414,6 +414,10 @@
         <source>reset: at line 1</source>
         <translation>réinitialisé&#xa0;: à la ligne 1</translation>
     </message>
+    <message>
+        <source>Program horizontal scroll bar</source>
+        <translation>Barre de défilement horizontale du programme</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>
