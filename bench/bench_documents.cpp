@@ -90,6 +90,7 @@ BENCHMARK(BM_SaveUnchangedFile)->Unit(benchmark::kMillisecond);
 // the longest line allowed.
 void BM_OpenOneLineFile(benchmark::State& state) {
     Document doc;
+    doc.pane->setLineWrapMode(QPlainTextEdit::NoWrap); // as the program pane
     const auto length = qsizetype(state.range(0));
     QFile file(doc.path("line.plm"));
     file.open(QIODevice::WriteOnly);

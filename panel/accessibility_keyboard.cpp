@@ -58,6 +58,7 @@ void PanelAccessibility::openToTheKeyboard() {
     }
     window.txtProg()->setAccessibleName(tr("Program"));
     window.txtProg()->verticalScrollBar()->setAccessibleName(tr("Program scroll bar"));
+    window.txtProg()->horizontalScrollBar()->setAccessibleName(tr("Program horizontal scroll bar"));
     window.txtProg()->installEventFilter(this);
 }
 

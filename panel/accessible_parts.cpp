@@ -215,28 +215,38 @@ private:
     int row() const { return static_cast<PanelPart*>(object())->index(); }
 };
 
-// What the panel announces: a notification, present while it is on show.
+// What the panel, or a dialog, announces: a notification, present while it
+// is on show.
 class AnnouncementAccessible : public PartAccessible {
 public:
     explicit AnnouncementAccessible(Announcement* announcement) : PartAccessible(announcement) {}
 
+    bool isValid() const override { return QAccessibleObject::isValid() && host(); }
+    QWindow* window() const override { return host()->window()->windowHandle(); }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? announcement()->text() : QString();
     }
     QAccessible::State state() const override {
-        QAccessible::State s = PartAccessible::state();
-        s.invisible = s.invisible || !announcement()->shown();
+        QAccessible::State s;
+        s.invisible = !host()->isVisible() || !announcement()->shown();
         s.readOnly = true;
         return s;
     }
     QRect rect() const override { return {}; }
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(panel()->backdrop());
+        return QAccessible::queryAccessibleInterface(host());
     }
 
 private:
     Announcement* announcement() const { return static_cast<Announcement*>(object()); }
+    // The widget it speaks for: the panel's backdrop, or the dialog it lives
+    // in.
+    QWidget* host() const {
+        if (const PanelAccessibility* p = panel())
+            return p->backdrop();
+        return qobject_cast<QWidget*>(object()->parent());
+    }
 };
 
 } // namespace

@@ -90,7 +90,11 @@ void frmMain::buildPane() {
     txtProg_->setObjectName(QStringLiteral("txtProg"));
     txtProg_->setGeometry(337, 17, 248, 377);
     txtProg_->setFrameShape(QFrame::NoFrame);
-    txtProg_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A program line is one line of the pane, also for a screen reader that
+    // reads the pane line by line; a line wider than the pane scrolls
+    // sideways, and a program whose lines fit shows no scroll bar for it.
+    txtProg_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtProg_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtProg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtProg_->setFont(documents::layoutFont(txtProg_->font(), 12));
     QPalette palette = txtProg_->palette();

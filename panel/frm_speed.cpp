@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_speed.h"
 
+#include "accessibility.h"
 #include "layout_font.h"
 #include "parser.h"
 
@@ -74,7 +75,8 @@ frmSpeed::frmSpeed(int32_t& pel_interval, QWidget* parent)
       Label2(place(new QLabel(tr("/ 1000 sec"), this), 58, 30, 72, 15)),
       cmdOK(place(new QPushButton(tr("&OK"), this), 7, 55, 68, 18)),
       cmdCancel(place(new QPushButton(tr("&Cancel"), this), 82, 55, 64, 18)),
-      pel_interval_(pel_interval) {
+      pel_interval_(pel_interval), refusal_(new Announcement(this)) {
+    installAccessibleFactory();
     setWindowTitle(tr("Set Sepped"));
     setModal(true);
     setFixedSize(152, 81);
@@ -103,8 +105,10 @@ void frmSpeed::Event_Open() {
 
 void frmSpeed::cmdOK_Action() {
     const std::optional<int32_t> delay = parseDelay(txtSpeed->text());
-    if (!delay)
+    if (!delay) {
+        refusal_->show(tr("enter a number greater than 0"));
         return;
+    }
     pel_interval_ = *delay;
     accept();
 }

@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace panel {
 
+class Announcement;
+
 // Reads the run delay typed into the speed dialog: decimal digits with an
 // optional fraction ("2.5", ".5", "5."), blanks around them allowed. A value
 // above 0 becomes whole milliseconds, rounded to the nearest but never below
@@ -37,8 +39,13 @@ public:
     void cmdOK_Action();
     void cmdCancel_Action();
 
+    // What a screen reader hears of a refused value, which the dialog itself
+    // leaves unanswered.
+    Announcement* refusal() const { return refusal_; }
+
 private:
     int32_t& pel_interval_;
+    Announcement* refusal_;
 };
 
 } // namespace panel

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 Q_DECLARE_METATYPE(std::vector<int32_t>)
@@ -43,6 +44,9 @@ private slots:
     void listingArrows_data();
     void listingArrows();
     void runIsQuietUntilItsEnd();
+    void equalValuesAreHeard();
+    void paneReadsProgramLines_data();
+    void paneReadsProgramLines();
     void focusMarkOnlyForTheKeyboard_data();
     void focusMarkOnlyForTheKeyboard();
 
@@ -776,6 +780,64 @@ void TestAccessibility::runIsQuietUntilItsEnd() {
     QVERIFY(!wasTold(QAccessible::Focus, listing()->child(2)));
     QCOMPARE(announced(),
              QStringLiteral("stopped at END after 6 steps; register 1 is 3, register 2 is 0"));
+}
+
+// A screen reader drops a spin box's new value when it equals the last value
+// it spoke for any spin box; such a value is announced.
+void TestAccessibility::equalValuesAreHeard() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("no accessibility bridge on this platform");
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 3000);
+    showActive();
+    panel::frmMain& w = p->w();
+    registerArea(w, 0)->setFocus(Qt::TabFocusReason);
+    told.clear();
+    QTest::keyClick(registerArea(w, 0), Qt::Key_Up);
+    QTest::keyClick(registerArea(w, 0), Qt::Key_Up);
+    QTRY_VERIFY(wasTold(QAccessible::ValueChanged,
+                        named(QStringLiteral("Register 0"), QAccessible::SpinBox)));
+    QCOMPARE(announced(), QString());
+    registerArea(w, 1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(registerArea(w, 1), Qt::Key_Up);
+    QTRY_COMPARE(announced(), QStringLiteral("2"));
+    QTest::keyClick(registerArea(w, 1), Qt::Key_Up);
+    QCoreApplication::processEvents();
+    QCOMPARE(announced(), QStringLiteral("2")); // 3 is heard as the value itself
+}
+
+void TestAccessibility::paneReadsProgramLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("sideways");
+
+    QTest::newRow("a commented line wider than the pane")
+        << "1 DEB 0 2 3   # take a unit from register 0; none left? go to line 3\n2 INC 1 1\n"
+           "3 END"
+        << true;
+    QTest::newRow("lines that fit") << "1 DEB 0 2 3\n2 INC 1 1\n3 END" << false;
+}
+
+// Reading the pane by line gives the program's lines; a line wider than the
+// pane scrolls sideways rather than wrapping.
+void TestAccessibility::paneReadsProgramLines() {
+    QFETCH(QString, text);
+    QFETCH(bool, sideways);
+    showActive();
+    panel::frmMain& w = p->w();
+    p->type(text);
+    QCoreApplication::processEvents();
+    QAccessibleTextInterface* pane =
+        QAccessible::queryAccessibleInterface(w.txtProg())->textInterface();
+    int offset = 0;
+    for (const QString& line : text.split('\n')) {
+        int start = 0;
+        int end = 0;
+        const QString read = pane->textAtOffset(offset + int(line.size()) - 1,
+                                                QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(read.trimmed(), line);
+        QCOMPARE(start, offset);
+        offset += int(line.size()) + 1;
+    }
+    QCOMPARE(w.txtProg()->horizontalScrollBar()->isVisible(), sideways);
 }
 
 void TestAccessibility::focusMarkOnlyForTheKeyboard_data() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibility.h"
 #include "frm_speed.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,6 +148,9 @@ void TestFrmSpeed::opensWithCurrentDelay() {
     QCOMPARE(dialog.txtSpeed->text(), QString("330"));
     // The shown value is selected, so typing replaces it.
     QCOMPARE(dialog.txtSpeed->selectedText(), QString("330"));
+    const QAccessibleInterface* field = QAccessible::queryAccessibleInterface(dialog.txtSpeed);
+    QCOMPARE(field->text(QAccessible::Name),
+             QStringLiteral("Delay when playing, in thousandths of a second"));
 }
 
 void TestFrmSpeed::okStoresTypedDelay() {
@@ -177,15 +182,23 @@ void TestFrmSpeed::refusedInputKeepsDialogOpen() {
     int32_t delay = 330;
     frmSpeed dialog(delay);
     bool stayedOpen = false;
+    QString heard;
     const int result = execAnswered(dialog, [&](frmSpeed& d) {
         typeOver(d, text);
+        QVERIFY(!d.refusal()->shown());
         QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        // Silent for the eye; a screen reader hears why.
+        const QAccessibleInterface* told = QAccessible::queryAccessibleInterface(d.refusal());
+        heard = told->role() == QAccessible::Notification && !told->state().invisible
+                    ? told->text(QAccessible::Name)
+                    : QString();
         QTest::keyClick(d.txtSpeed, Qt::Key_Return);
         stayedOpen = d.isVisible();
         QCOMPARE(d.txtSpeed->text(), text);
         QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
     });
     QVERIFY(stayedOpen);
+    QCOMPARE(heard, QStringLiteral("enter a number greater than 0"));
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(delay, 330);
 }

@@ -571,6 +571,10 @@
         <source>reset: at line 1</source>
         <translation>zurückgesetzt: bei Zeile 1</translation>
     </message>
+    <message>
+        <source>Program horizontal scroll bar</source>
+        <translation>Horizontale Bildlaufleiste des Programms</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>
@@ -612,6 +616,10 @@
     <message>
         <source>Delay when playing, in thousandths of a second</source>
         <translation>Pause je Schritt, in Tausendstelsekunden</translation>
+    </message>
+    <message>
+        <source>enter a number greater than 0</source>
+        <translation>eine Zahl größer als 0 eingeben</translation>
     </message>
 </context>
 </TS>

@@ -571,6 +571,10 @@
         <source>reset: at line 1</source>
         <translation>reiniciado: en la línea 1</translation>
     </message>
+    <message>
+        <source>Program horizontal scroll bar</source>
+        <translation>Barra de desplazamiento horizontal del programa</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>
@@ -612,6 +616,10 @@
     <message>
         <source>Delay when playing, in thousandths of a second</source>
         <translation>Pausa entre pasos, en milésimas de segundo</translation>
+    </message>
+    <message>
+        <source>enter a number greater than 0</source>
+        <translation>introduzca un número mayor que 0</translation>
     </message>
 </context>
 </TS>

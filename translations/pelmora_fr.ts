@@ -571,6 +571,10 @@
         <source>reset: at line 1</source>
         <translation>réinitialisé&#xa0;: à la ligne 1</translation>
     </message>
+    <message>
+        <source>Program horizontal scroll bar</source>
+        <translation>Barre de défilement horizontale du programme</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmMain</name>
@@ -612,6 +616,10 @@
     <message>
         <source>Delay when playing, in thousandths of a second</source>
         <translation>Pause entre les pas, en millièmes de seconde</translation>
+    </message>
+    <message>
+        <source>enter a number greater than 0</source>
+        <translation>entrez un nombre supérieur à 0</translation>
     </message>
 </context>
 </TS>

@@ -44,7 +44,12 @@ def work(speech):
     speech.mark()
     key("Tab")
     speech.wait_for("Register 1", "Tab to register 1")
-    key("Up", "Up")
+    # 2 again, just after register 0's 2: Orca drops a value equal to the
+    # last it spoke, so the window says it.
+    speech.mark()
+    key("Up")
+    speech.wait_for("2", "register 1 set to 2")
+    key("Up")
     speech.wait_for("3", "register 1 set to 3")
 
     # The addition run by its key, and the result heard.
@@ -66,6 +71,10 @@ def work(speech):
     speech.mark()
     key("Home")
     speech.wait_for("line 1, DEB register 0, go to 2 or 3", "Home in the listing")
+    # Where am I: the line again.
+    speech.mark()
+    key("KP_Enter")
+    speech.wait_for("line 1, DEB register 0, go to 2 or 3", "where am I in the listing")
 
     # All registers, then both ways of DEB, a step at a time.
     speech.mark()
@@ -99,6 +108,12 @@ def work(speech):
     speech.mark()
     key("p")
     speech.wait_for("Delay when playing", "the Set Speed dialog")
+    # A refused value is said, though the dialog shows nothing of it.
+    type_text("0")
+    speech.mark()
+    key("Return")
+    speech.wait_for("enter a number greater than 0", "a delay of 0")
+    key("ctrl+a")
     type_text("20")
     speech.mark()
     key("Return")
