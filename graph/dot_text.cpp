@@ -56,7 +56,7 @@ QByteArray nodeLine(const pelmora::FlowNode& n) {
 
 QByteArray arrowLine(const pelmora::FlowArrow& a) {
     const QByteArray style =
-        a.kind == pelmora::ArrowKind::Empty ? " [style=dashed, taillabel=\"e\"]" : "";
+        a.kind == pelmora::ArrowKind::Empty ? " [style=dashed, xlabel=\"e\"]" : "";
     return "  line" + QByteArray::number(a.from) + " -> line" + QByteArray::number(a.to) + style +
            ";\n";
 }
