@@ -5,8 +5,8 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 
 namespace flow {
@@ -32,6 +32,7 @@ bool FlowGraphView::setGraph(const pelmora::FlowGraph& g, const QByteArray& svg)
     if (!renderer_.load(svg))
         return false;
     graph_ = g;
+    drawing_ = QPixmap();
     walked_.clear();
     findNodes();
     if (!graph_.node(focusLine_))
@@ -55,10 +56,17 @@ void FlowGraphView::findNodes() {
 void FlowGraphView::setLitLine(int32_t line) {
     if (line == litLine_)
         return;
+    updateNode(litLine_);
     litLine_ = line;
-    update();
+    updateNode(litLine_);
     if (hasFocus() && line >= 0 && graph_.node(line))
         moveFocus(line);
+}
+
+void FlowGraphView::updateNode(int32_t line) {
+    if (const QRectF r = nodeRect(line); !r.isEmpty())
+        update(r.adjusted(-r.width() / 4, -r.height() / 4, r.width() / 4, r.height() / 4)
+                   .toAlignedRect());
 }
 
 void FlowGraphView::setBreakpoints(const std::vector<int32_t>& lines) {
@@ -74,8 +82,9 @@ void FlowGraphView::setFocusLine(int32_t line) {
 void FlowGraphView::moveFocus(int32_t line) {
     if (line == focusLine_)
         return;
+    updateNode(focusLine_);
     focusLine_ = line;
-    update();
+    updateNode(focusLine_);
     announceFocus();
     emit focusLineChanged(line);
 }
@@ -121,11 +130,25 @@ QStringList FlowGraphView::sentences() const {
     return all;
 }
 
-void FlowGraphView::paintEvent(QPaintEvent*) {
+const QPixmap& FlowGraphView::drawing() {
+    const double ratio = devicePixelRatioF();
+    if (drawing_.size() != size() * ratio || drawing_.devicePixelRatio() != ratio) {
+        drawing_ = QPixmap(size() * ratio);
+        drawing_.setDevicePixelRatio(ratio);
+        drawing_.fill(Qt::white);
+        QPainter p(&drawing_);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer_.render(&p, QRectF(rect()));
+    }
+    return drawing_;
+}
+
+void FlowGraphView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    p.drawPixmap(event->rect(), drawing(),
+                 QRectF(event->rect().topLeft() * devicePixelRatioF(),
+                        event->rect().size() * devicePixelRatioF()));
     p.setRenderHint(QPainter::Antialiasing);
-    renderer_.render(&p, QRectF(rect()));
     paintMarks(p);
 }
 

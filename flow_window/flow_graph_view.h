@@ -3,6 +3,7 @@
 
 #include "flow_graph.h"
 
+#include <QPixmap>
 #include <QSvgRenderer>
 #include <QWidget>
 #include <map>
@@ -64,8 +65,13 @@ private:
     void moveFocus(int32_t line);
     void paintMarks(QPainter& p) const;
     void announceFocus();
+    const QPixmap& drawing();
+    void updateNode(int32_t line);
 
     QSvgRenderer renderer_;
+    // The graph drawn at the widget's size and pixel ratio: a step that
+    // moves the lit node repaints from it instead of from the SVG.
+    QPixmap drawing_;
     pelmora::FlowGraph graph_;
     std::map<int32_t, QRectF> nodes_; // in the SVG's own coordinates
     std::vector<int32_t> breakpoints_;

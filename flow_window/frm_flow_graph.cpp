@@ -129,8 +129,6 @@ void frmFlowGraph::fillNodeList() {
 void frmFlowGraph::setLitLine(int32_t line) {
     const int32_t was = view_->litLine();
     view_->setLitLine(line);
-    if (!nodeList_->isVisible())
-        return;
     for (int row = 0; row < nodeList_->count(); ++row) {
         QListWidgetItem* item = nodeList_->item(row);
         const int32_t itemLine = item->data(Qt::UserRole).toInt();

@@ -17,6 +17,11 @@ const char* const Header =
     "  edge [fontname=\"DejaVu Sans\", fontsize=11, arrowsize=0.8];\n"
     "  start [id=\"start\", shape=point, width=0.1, fillcolor=black, label=\"\"];\n";
 
+// The positioning's search is bounded on a large graph: long jumps back make
+// thousands of waypoints, and an unbounded search takes minutes on them.
+constexpr size_t LargeGraph = 64;
+const char* const LargeGraphLimits = "  graph [nslimit=0.2, searchsize=10];\n";
+
 // Never reached: drawn grey. Never reaching END: a tinted fill.
 QByteArray colours(const pelmora::FlowNode& n) {
     QByteArray a;
@@ -51,7 +56,7 @@ QByteArray nodeLine(const pelmora::FlowNode& n) {
 
 QByteArray arrowLine(const pelmora::FlowArrow& a) {
     const QByteArray style =
-        a.kind == pelmora::ArrowKind::Empty ? " [style=dashed, label=\" e \"]" : "";
+        a.kind == pelmora::ArrowKind::Empty ? " [style=dashed, xlabel=\"e\"]" : "";
     return "  line" + QByteArray::number(a.from) + " -> line" + QByteArray::number(a.to) + style +
            ";\n";
 }
@@ -60,6 +65,8 @@ QByteArray arrowLine(const pelmora::FlowArrow& a) {
 
 QByteArray dotText(const pelmora::FlowGraph& g) {
     QByteArray dot = Header;
+    if (g.nodes.size() > LargeGraph)
+        dot += LargeGraphLimits;
     for (const pelmora::FlowNode& n : g.nodes)
         dot += nodeLine(n);
     dot += "  start -> line" + QByteArray::number(g.start) + ";\n";

@@ -50,8 +50,15 @@ bool isLitColour(QRgb c) {
     return qRed(c) > 200 && qGreen(c) > 80 && qGreen(c) < 200 && qBlue(c) < 80;
 }
 
+// A node's place in a picture drawn at the screen's pixel ratio.
+QRectF inPixels(const QImage& image, QRectF node) {
+    const double ratio = image.devicePixelRatio();
+    return {node.topLeft() * ratio, node.size() * ratio};
+}
+
 // Whether some pixel of the node's ring shows the lit colour.
-bool showsLit(const QImage& image, QRectF node) {
+bool showsLit(const QImage& image, QRectF logical) {
+    const QRectF node = inPixels(image, logical);
     const QPointF c = node.center();
     const double rx = node.width() / 2 + 2;
     const double ry = node.height() / 2 + 2;
@@ -118,8 +125,10 @@ void TestFlowGraphWindow::litNodeFollowsTheMachine() {
     QCOMPARE(w.litLine(), lit);
     QCOMPARE(graph->view()->litLine(), lit);
     const QImage image = picture();
-    for (int32_t line = 1; line <= 3; ++line)
+    for (int32_t line = 1; line <= 3; ++line) {
         QCOMPARE(showsLit(image, graph->view()->nodeRect(line)), line == lit);
+        QCOMPARE(graph->nodeList()->item(line - 1)->text().endsWith(u"; executing"), line == lit);
+    }
 }
 
 void TestFlowGraphWindow::followsReload() {
@@ -162,7 +171,8 @@ void TestFlowGraphWindow::breakpointShowsOnNode() {
     w.breakpoints().toggle(2);
     emit w.breakpointsChanged();
     const QImage image = picture();
-    const auto red = [&image](QRectF node) {
+    const auto red = [&image](QRectF logical) {
+        const QRectF node = inPixels(image, logical);
         const QRgb c =
             image.pixel((node.topLeft() + QPointF(node.width(), node.height()) / 10).toPoint());
         return qRed(c) > 150 && qGreen(c) < 80 && qBlue(c) < 80;
