@@ -23,6 +23,9 @@ QString withSlash(QString folder) {
     return folder;
 }
 
+// The others handing in the same program named in a student's row, at most.
+constexpr qsizetype SameAsShown = 10;
+
 // The student's name in a submission's path: the folder holding it.
 QString studentOf(const QString& path) {
     return path.section(u'/', -2, -2);
@@ -143,8 +146,11 @@ QString Gradebook::sameAs(size_t k) const {
         const int64_t i = rows[e][k];
         if (i < 0)
             continue;
-        for (const QString& f : exercises[e].submissions[size_t(i)].sameAs)
+        qsizetype more = 0;
+        for (const QString& f : exercises[e].sameAs(size_t(i), SameAsShown, &more))
             lines << stems[qsizetype(e)] + QStringLiteral(": ") + studentOf(f);
+        if (more > 0)
+            lines << stems[qsizetype(e)] + QStringLiteral(": (and %1 more)").arg(more);
     }
     return lines.join(u'\n');
 }

@@ -50,13 +50,15 @@ QString summaryLine(const Results& r) {
         .arg(qsizetype(r.submissions.size()) - passing);
 }
 
-// "same program: a.plm, b.plm", once for each group, at its first member.
+// "same program: a.plm, b.plm", once for each group.
 QString sameProgramLines(const Results& r) {
     QString out;
-    for (const SubmissionResult& s : r.submissions)
-        if (!s.sameAs.isEmpty() && s.file < *std::min_element(s.sameAs.begin(), s.sameAs.end()))
-            out += QStringLiteral("same program: %1, %2\n")
-                       .arg(s.file, s.sameAs.join(QStringLiteral(", ")));
+    for (const std::vector<size_t>& group : r.sameGroups) {
+        QStringList files;
+        for (size_t i : group)
+            files << r.submissions[i].file;
+        out += QStringLiteral("same program: ") + files.join(QStringLiteral(", ")) + u'\n';
+    }
     return out;
 }
 

@@ -55,7 +55,8 @@ struct SubmissionResult {
     std::vector<int32_t> linesThatCannotEnd;
     std::vector<int32_t> saturatedIncLines; // on the first case where the solution saturates none
     int64_t saturatedCase = -1;             // that case, or -1
-    QStringList sameAs;                     // the other submissions that are the same program
+    // Its group in Results::sameGroups, or -1 when no other is the same program.
+    int64_t sameGroup = -1;
     QString form; // the program as the same-program search compares it; empty when unreadable
 
     int64_t count(Outcome o) const { return counts[size_t(o)]; }
@@ -69,6 +70,10 @@ struct Results {
     double solutionAverageSteps = 0;
     int64_t solutionWorstSteps = 0;
     std::vector<SubmissionResult> submissions;
+    // The submissions that are the same program, a group of two or more
+    // each, by index: kept once per group, as a class may hand in one
+    // program thousands of times.
+    std::vector<std::vector<size_t>> sameGroups;
 
     bool allPass() const;
     // Loaded, checked in time and right on every case.
@@ -82,6 +87,9 @@ struct Results {
     QString describe(const Counterexample& c) const;
     // The fault with the file's name before it.
     QString faultText(const SubmissionResult& s) const;
+    // The files of the other submissions that are the same program as
+    // submission i, at most `most` of them; more tells how many are left out.
+    QStringList sameAs(size_t i, qsizetype most, qsizetype* more = nullptr) const;
 };
 
 // The command that shows the run of case caseIndex step by step:
