@@ -56,6 +56,7 @@ grading::GradebookSettings settingsOf(const CheckOptions& o, const grading::Stud
     settings.progress = [&bar](int64_t done, int64_t total) { bar.update(done, total); };
     settings.timeout = o.timeout;
     settings.ids = ids;
+    settings.similarPercent = o.similarPercent;
     return settings;
 }
 

@@ -10,6 +10,7 @@
 #include "progress_bar.h"
 #include "reports.h"
 #include "same_program.h"
+#include "similarity.h"
 #include "student_ids.h"
 #include "submission_folder.h"
 #include "submissions.h"
@@ -68,8 +69,10 @@ std::optional<grading::Results> runClass(const grading::Exercise& ex, const QStr
     bar.finish();
     if (!checked.results)
         complain(checked.invalid + u'\n');
-    else
+    else {
         grading::findSamePrograms(*checked.results);
+        grading::findSimilarPrograms(*checked.results, o.similarPercent);
+    }
     return std::move(checked.results);
 }
 

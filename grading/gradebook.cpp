@@ -5,6 +5,7 @@
 #include "file_names.h"
 #include "folder_entries.h"
 #include "same_program.h"
+#include "similarity.h"
 #include "submissions.h"
 #include "test_scores.h"
 
@@ -309,6 +310,7 @@ CheckedGradebook checkGradebook(const std::vector<Exercise>& exercises, const QS
         if (settings.progress) // the checker tells only now and then
             settings.progress(before, allRuns);
         findSamePrograms(*checked.results);
+        findSimilarPrograms(*checked.results, settings.similarPercent);
         if (settings.ids)
             renameSubmissions(*checked.results, {pelmora::shownFileName(classFolder)},
                               *settings.ids);

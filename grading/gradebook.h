@@ -73,6 +73,7 @@ struct GradebookSettings {
     std::function<void(int64_t, int64_t)> progress;
     std::chrono::milliseconds timeout{};
     const StudentIds* ids = nullptr; // names replaced by ids, when set
+    int similarPercent = 10;         // see findSimilarPrograms
 };
 
 CheckedGradebook checkGradebook(const std::vector<Exercise>& exercises, const QString& classFolder,

@@ -14,9 +14,10 @@ QString spaced(const std::vector<int32_t>& lines) {
 
 // The others of its group a line each, at most ten and then how many more:
 // a cell as long whatever the group's size.
-QString sameAsCell(const Results& r, size_t i) {
+QString sameAsCell(const Results& r, size_t i, bool similar = false) {
     qsizetype more = 0;
-    QStringList lines = r.sameAs(i, SameAsShown, &more);
+    QStringList lines =
+        similar ? r.similarTo(i, SameAsShown, &more) : r.sameAs(i, SameAsShown, &more);
     if (more > 0)
         lines << QStringLiteral("(and %1 more)").arg(more);
     return lines.join(u'\n');
@@ -42,6 +43,7 @@ QString row(const Results& r, size_t i) {
         spaced(s.saturatedIncLines),
         csvField(s.fault),
         csvField(sameAsCell(r, i)),
+        csvField(sameAsCell(r, i, true)),
     };
     return cells.join(u',') + QStringLiteral("\r\n");
 }
@@ -69,7 +71,7 @@ QByteArray csvReport(const Results& r) {
     QString out = QStringLiteral(
         "file,score,max_score,passed,cases,verdict,wrong,endless,step_limit,average_steps,"
         "worst_steps,unreachable_lines,lines_that_cannot_end,full_register_inc_lines,fault,same_"
-        "as\r\n");
+        "as,similar_to\r\n");
     for (size_t i = 0; i < r.submissions.size(); ++i)
         out += row(r, i);
     return out.toUtf8();

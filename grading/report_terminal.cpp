@@ -62,6 +62,21 @@ QString sameProgramLines(const Results& r) {
     return out;
 }
 
+// "similar (same up to renaming): a.plm, c.plm", or "(2 edits)", for each set.
+QString similarLines(const Results& r) {
+    QString out;
+    for (const SimilarSet& set : r.similar) {
+        QStringList files;
+        for (size_t i : set.members)
+            files << r.submissions[i].file;
+        out += QStringLiteral("similar (%1): %2\n")
+                   .arg(set.edits == 0 ? QStringLiteral("same up to renaming")
+                                       : pelmora::counted(set.edits, u"edit", u"edits"),
+                        files.join(QStringLiteral(", ")));
+    }
+    return out;
+}
+
 } // namespace
 
 QByteArray terminalReport(const Results& r, bool colour) {
@@ -84,6 +99,7 @@ QByteArray terminalReport(const Results& r, bool colour) {
             out += QStringLiteral("    ") + p.dim(QStringLiteral("note: ") + n) + u'\n';
     }
     out += sameProgramLines(r);
+    out += similarLines(r);
     if (r.submissions.empty())
         out += QStringLiteral("model solution: %1 steps on average, %2 at worst\n")
                    .arg(QString::number(r.solutionAverageSteps, 'f', 1))

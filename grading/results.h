@@ -62,6 +62,13 @@ struct SubmissionResult {
     int64_t count(Outcome o) const { return counts[size_t(o)]; }
 };
 
+// Submissions found alike by the similarity review: the same program up to
+// renaming and reordering (edits 0), or a pair that far apart.
+struct SimilarSet {
+    std::vector<size_t> members; // ascending
+    int64_t edits = 0;
+};
+
 // The results of checking a class against an exercise: what every report is written from.
 struct Results {
     Exercise exercise;
@@ -74,6 +81,7 @@ struct Results {
     // each, by index: kept once per group, as a class may hand in one
     // program thousands of times.
     std::vector<std::vector<size_t>> sameGroups;
+    std::vector<SimilarSet> similar;
 
     bool allPass() const;
     // Loaded, checked in time and right on every case.
@@ -90,6 +98,8 @@ struct Results {
     // The files of the other submissions that are the same program as
     // submission i, at most `most` of them; more tells how many are left out.
     QStringList sameAs(size_t i, qsizetype most, qsizetype* more = nullptr) const;
+    // The same for the similarity review's sets that hold submission i.
+    QStringList similarTo(size_t i, qsizetype most, qsizetype* more = nullptr) const;
 };
 
 // The command that shows the run of case caseIndex step by step:
