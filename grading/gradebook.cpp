@@ -309,6 +309,7 @@ CheckedGradebook checkGradebook(const std::vector<Exercise>& exercises, const QS
         before += runsOf(exercises[e], handed[e]);
         if (settings.progress) // the checker tells only now and then
             settings.progress(before, allRuns);
+        checked.results->runner = settings.runner;
         findSamePrograms(*checked.results);
         findSimilarPrograms(*checked.results, settings.similarPercent);
         if (settings.ids)

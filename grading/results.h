@@ -82,6 +82,9 @@ struct Results {
     // program thousands of times.
     std::vector<std::vector<size_t>> sameGroups;
     std::vector<SimilarSet> similar;
+    // How the replay commands name the runner: "pelmora-run" as installed,
+    // or the path that runs it from a build tree.
+    QString runner = QStringLiteral("pelmora-run");
 
     bool allPass() const;
     // Loaded, checked in time and right on every case.
@@ -107,7 +110,10 @@ struct Results {
 QString replayCommand(const Results& r, const SubmissionResult& s, int64_t caseIndex);
 
 // "pelmora-run FILE", which shows the fault the checker found.
-QString faultReplayCommand(const SubmissionResult& s);
+QString faultReplayCommand(const Results& r, const SubmissionResult& s);
+
+// The runner's path as Results::runner holds it: a word a shell reads back.
+QString runnerWord(const QString& path);
 
 // "from step 5 the program repeats every 2 steps (lines 5, 6)", the cycle's
 // first lines.

@@ -450,9 +450,9 @@ void TestChecker::sameProgramGroups() {
                               files.mid(0, copies).join(QStringLiteral(", "))));
     const QStringList rows =
         QString::fromUtf8(grading::csvReport(r)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QString first = rows[1].section(u',', -1).remove(u'"').replace(u'\n', u' ');
+    QString first = rows[1].section(u',', -2, -2).remove(u'"').replace(u'\n', u' ');
     QCOMPARE(first.remove(folder + u'/'), cell);
-    QVERIFY(rows.last().endsWith(u','));
+    QVERIFY(rows.last().endsWith(QStringLiteral(",,")));
 }
 
 // Chunks finish in any order: the tally keeps the same first failures,
