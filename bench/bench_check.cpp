@@ -10,6 +10,7 @@
 #include "reports.h"
 #include "run_to_end.h"
 #include "same_program.h"
+#include "similarity.h"
 
 #include <QDir>
 #include <QFile>
@@ -271,6 +272,32 @@ void CourseGradebook(benchmark::State& state) {
     }
 }
 BENCHMARK(CourseGradebook)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The similarity review of 500 submissions of one exercise, every one a
+// different program of 20 lines, so that every pair is compared.
+void SimilarityReview(benchmark::State& state) {
+    grading::Results r;
+    r.exercise.compared = grading::maskOf(1);
+    r.exercise.inputs = {0};
+    for (int k = 0; k < 500; ++k) {
+        QString text;
+        for (int i = 1; i < 20; ++i)
+            text += QStringLiteral("%1 DEB %2 %3 %4\n")
+                        .arg(i)
+                        .arg((k * 7 + i * 3) % 10)
+                        .arg(i + 1)
+                        .arg((k + i * 5) % 20 + 1);
+        text += QStringLiteral("20 END\n");
+        grading::SubmissionResult s;
+        s.form = grading::sameProgramForm(text);
+        r.submissions.push_back(s);
+    }
+    for (auto _ : state) {
+        grading::findSimilarPrograms(r, grading::DefaultSimilarPercent);
+        benchmark::DoNotOptimize(r.similar.size());
+    }
+}
+BENCHMARK(SimilarityReview)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // pelmora-run's run on the same program, once for each of the exercise's
 // 4096 inputs: run to END. The program is loaded once, as a run's loading is

@@ -50,12 +50,14 @@ std::optional<std::vector<grading::Exercise>> exercisesOf(const QStringList& fil
 }
 
 grading::GradebookSettings settingsOf(const CheckOptions& o, const grading::StudentIds* ids,
-                                      ProgressBar& bar) {
+                                      ProgressBar& bar, const QString& runner) {
     grading::GradebookSettings settings;
     settings.threads = threadsOf(o);
     settings.progress = [&bar](int64_t done, int64_t total) { bar.update(done, total); };
     settings.timeout = o.timeout;
     settings.ids = ids;
+    settings.similarPercent = o.similarPercent;
+    settings.runner = runner;
     return settings;
 }
 
@@ -72,7 +74,7 @@ int threadsOf(const CheckOptions& o) {
 }
 
 CourseOutcome checkCourse(const CheckOptions& o, const grading::StudentIds* ids, bool colour,
-                          ProgressBar& bar) {
+                          ProgressBar& bar, const QString& runner) {
     CourseOutcome out;
     const auto exercises = exercisesOf(o.exercises, out);
     if (!exercises)
@@ -99,8 +101,8 @@ CourseOutcome checkCourse(const CheckOptions& o, const grading::StudentIds* ids,
                                .arg(o.studentIds, missing.join(QStringLiteral(", "))))},
                     exit_code::Usage};
     }
-    const grading::CheckedGradebook checked =
-        grading::checkGradebook(*exercises, classFolder, folder.students, settingsOf(o, ids, bar));
+    const grading::CheckedGradebook checked = grading::checkGradebook(
+        *exercises, classFolder, folder.students, settingsOf(o, ids, bar, runner));
     bar.finish();
     if (!checked.book) {
         out.errors << checked.invalid;

@@ -38,8 +38,9 @@ struct CourseOutcome {
 };
 
 // Checks every exercise of o against the class folder, one folder per
-// student, and writes the gradebook in o's format.
+// student, and writes the gradebook in o's format, its replay commands
+// naming runner.
 CourseOutcome checkCourse(const CheckOptions& o, const grading::StudentIds* ids, bool colour,
-                          ProgressBar& bar);
+                          ProgressBar& bar, const QString& runner);
 
 } // namespace cli

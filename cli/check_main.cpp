@@ -10,6 +10,7 @@
 #include "progress_bar.h"
 #include "reports.h"
 #include "same_program.h"
+#include "similarity.h"
 #include "student_ids.h"
 #include "submission_folder.h"
 #include "submissions.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <cstdio>
 #include <unistd.h>
 
@@ -58,6 +60,20 @@ QByteArray report(const grading::Results& r, cli::ReportFormat format) {
     return grading::terminalReport(r, colourWanted());
 }
 
+// The runner beside this checker: by its name when that is what the shell
+// finds, else by its path, as from a build tree, so that a replay command
+// runs as printed.
+QString runnerCommand() {
+    const QString name = QStringLiteral("pelmora-run");
+    const QFileInfo beside(QCoreApplication::applicationDirPath() + u'/' + name);
+    if (!beside.isExecutable())
+        return name;
+    const QFileInfo found(QStandardPaths::findExecutable(name));
+    if (found.exists() && found.canonicalFilePath() == beside.canonicalFilePath())
+        return name;
+    return grading::runnerWord(beside.absoluteFilePath());
+}
+
 // Runs the model solution and the files; says why the exercise is invalid when it is.
 std::optional<grading::Results> runClass(const grading::Exercise& ex, const QStringList& files,
                                          const cli::CheckOptions& o) {
@@ -68,8 +84,11 @@ std::optional<grading::Results> runClass(const grading::Exercise& ex, const QStr
     bar.finish();
     if (!checked.results)
         complain(checked.invalid + u'\n');
-    else
+    else {
+        checked.results->runner = runnerCommand();
         grading::findSamePrograms(*checked.results);
+        grading::findSimilarPrograms(*checked.results, o.similarPercent);
+    }
     return std::move(checked.results);
 }
 
@@ -93,8 +112,8 @@ int checkCourse(const cli::CheckOptions& o, cli::Output& out) {
     if (const auto code = readIds(o, studentIds))
         return *code;
     cli::ProgressBar bar(stderr, isatty(STDERR_FILENO));
-    const cli::CourseOutcome course =
-        cli::checkCourse(o, studentIds ? &*studentIds : nullptr, colourWanted(), bar);
+    const cli::CourseOutcome course = cli::checkCourse(o, studentIds ? &*studentIds : nullptr,
+                                                       colourWanted(), bar, runnerCommand());
     for (const QString& e : course.errors)
         complain(e + u'\n');
     out.write(course.report);

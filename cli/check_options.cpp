@@ -64,6 +64,12 @@ const QCommandLineOption OutputOption(QStringList{QStringLiteral("o"), QStringLi
                                       QStringLiteral("The folder the autograder is written to."),
                                       QStringLiteral("DIR"));
 
+const QCommandLineOption
+    SimilarOption(QStringLiteral("similar"),
+                  QStringLiteral("List programs within this percentage of edits of each other "
+                                 "(0 to 100, default 10; 0: only the same up to renaming)."),
+                  QStringLiteral("PERCENT"));
+
 constexpr qulonglong MaxThreads = 1024;
 // A week: longer is surely a slip.
 constexpr qulonglong MaxTimeoutSeconds = 604800;
@@ -105,6 +111,7 @@ void describe(QCommandLineParser& p) {
     p.addOption(JobsOption);
     p.addOption(IdsOption);
     p.addOption(TimeoutOption);
+    p.addOption(SimilarOption);
     p.addOption(AutograderOption);
     p.addOption(PackageOption);
     p.addOption(OutputOption);
@@ -227,6 +234,15 @@ ParsedCheckOptions parseCheckOptions(const QStringList& arguments) {
         o.threads = int(n);
     }
     o.studentIds = p.value(IdsOption);
+    if (p.isSet(SimilarOption)) {
+        const auto percent = optionNumber(p.value(SimilarOption), 3);
+        if (!percent || *percent > 100)
+            return {std::nullopt,
+                    QStringLiteral("--similar: '%1' is not a percentage from 0 to 100")
+                        .arg(p.value(SimilarOption)),
+                    {}};
+        o.similarPercent = int(*percent);
+    }
     if (p.isSet(TimeoutOption)) {
         if (QString e = countOf(p, TimeoutOption, QStringLiteral("seconds"), MaxTimeoutSeconds, n);
             !e.isEmpty())

@@ -22,7 +22,8 @@ struct CheckOptions {
     QString studentIds;              // a "folder,id" file, or empty
     std::chrono::seconds timeout{0}; // per submission; 0 for none
     ReportFormat format = ReportFormat::Terminal;
-    int threads = 0; // 0: one per core
+    int threads = 0;         // 0: one per core
+    int similarPercent = 10; // --similar: how far apart programs may be and be listed
     // With --autograder: the platform ("gradescope" or "prairielearn"),
     // the package to install and the folder to write; nothing is checked.
     QString autograder;

@@ -5,6 +5,7 @@
 #include "file_names.h"
 #include "folder_entries.h"
 #include "same_program.h"
+#include "similarity.h"
 #include "submissions.h"
 #include "test_scores.h"
 
@@ -22,6 +23,9 @@ QString withSlash(QString folder) {
         folder += u'/';
     return folder;
 }
+
+// The others handing in the same program named in a student's row, at most.
+constexpr qsizetype SameAsShown = 10;
 
 // The student's name in a submission's path: the folder holding it.
 QString studentOf(const QString& path) {
@@ -143,8 +147,11 @@ QString Gradebook::sameAs(size_t k) const {
         const int64_t i = rows[e][k];
         if (i < 0)
             continue;
-        for (const QString& f : exercises[e].submissions[size_t(i)].sameAs)
+        qsizetype more = 0;
+        for (const QString& f : exercises[e].sameAs(size_t(i), SameAsShown, &more))
             lines << stems[qsizetype(e)] + QStringLiteral(": ") + studentOf(f);
+        if (more > 0)
+            lines << stems[qsizetype(e)] + QStringLiteral(": (and %1 more)").arg(more);
     }
     return lines.join(u'\n');
 }
@@ -302,7 +309,9 @@ CheckedGradebook checkGradebook(const std::vector<Exercise>& exercises, const QS
         before += runsOf(exercises[e], handed[e]);
         if (settings.progress) // the checker tells only now and then
             settings.progress(before, allRuns);
+        checked.results->runner = settings.runner;
         findSamePrograms(*checked.results);
+        findSimilarPrograms(*checked.results, settings.similarPercent);
         if (settings.ids)
             renameSubmissions(*checked.results, {pelmora::shownFileName(classFolder)},
                               *settings.ids);

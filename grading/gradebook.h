@@ -72,7 +72,9 @@ struct GradebookSettings {
     int threads = 1;
     std::function<void(int64_t, int64_t)> progress;
     std::chrono::milliseconds timeout{};
-    const StudentIds* ids = nullptr; // names replaced by ids, when set
+    const StudentIds* ids = nullptr;                // names replaced by ids, when set
+    int similarPercent = 10;                        // see findSimilarPrograms
+    QString runner = QStringLiteral("pelmora-run"); // see Results::runner
 };
 
 CheckedGradebook checkGradebook(const std::vector<Exercise>& exercises, const QString& classFolder,

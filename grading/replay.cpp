@@ -43,17 +43,22 @@ QString storedName(const SubmissionResult& s) {
 
 } // namespace
 
+QString runnerWord(const QString& path) {
+    return shellWord(path);
+}
+
 QString replayCommand(const Results& r, const SubmissionResult& s, int64_t caseIndex) {
     QStringList values;
     for (int32_t v : r.cases[size_t(caseIndex)].start)
         values << QString::number(v);
-    return QStringLiteral("pelmora-run --max-steps %1 --registers %2 --trace %3")
+    return QStringLiteral("%1 --max-steps %2 --registers %3 --trace %4")
+        .arg(r.runner)
         .arg(r.exercise.maxSteps)
         .arg(values.join(u','), shellWord(storedName(s)));
 }
 
-QString faultReplayCommand(const SubmissionResult& s) {
-    return QStringLiteral("pelmora-run ") + shellWord(storedName(s));
+QString faultReplayCommand(const Results& r, const SubmissionResult& s) {
+    return r.runner + u' ' + shellWord(storedName(s));
 }
 
 } // namespace grading

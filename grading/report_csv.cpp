@@ -6,11 +6,25 @@ namespace grading {
 
 namespace {
 
+constexpr qsizetype SameAsShown = 10;
+
 QString spaced(const std::vector<int32_t>& lines) {
     return lineList(lines).replace(QStringLiteral(", "), QStringLiteral(" "));
 }
 
-QString row(const Results& r, const SubmissionResult& s) {
+// The others of its group a line each, at most ten and then how many more:
+// a cell as long whatever the group's size.
+QString sameAsCell(const Results& r, size_t i, bool similar = false) {
+    qsizetype more = 0;
+    QStringList lines =
+        similar ? r.similarTo(i, SameAsShown, &more) : r.sameAs(i, SameAsShown, &more);
+    if (more > 0)
+        lines << QStringLiteral("(and %1 more)").arg(more);
+    return lines.join(u'\n');
+}
+
+QString row(const Results& r, size_t i) {
+    const SubmissionResult& s = r.submissions[i];
     const bool ran = s.fault.isEmpty();
     const QStringList cells{
         csvField(s.file),
@@ -28,7 +42,8 @@ QString row(const Results& r, const SubmissionResult& s) {
         spaced(s.linesThatCannotEnd),
         spaced(s.saturatedIncLines),
         csvField(s.fault),
-        csvField(s.sameAs.join(u'\n')),
+        csvField(sameAsCell(r, i)),
+        csvField(sameAsCell(r, i, true)),
     };
     return cells.join(u',') + QStringLiteral("\r\n");
 }
@@ -56,9 +71,9 @@ QByteArray csvReport(const Results& r) {
     QString out = QStringLiteral(
         "file,score,max_score,passed,cases,verdict,wrong,endless,step_limit,average_steps,"
         "worst_steps,unreachable_lines,lines_that_cannot_end,full_register_inc_lines,fault,same_"
-        "as\r\n");
-    for (const SubmissionResult& s : r.submissions)
-        out += row(r, s);
+        "as,similar_to\r\n");
+    for (size_t i = 0; i < r.submissions.size(); ++i)
+        out += row(r, i);
     return out.toUtf8();
 }
 

@@ -82,7 +82,17 @@ QJsonObject jsonClass(const Results& r) {
         {QStringLiteral("input_cases"), qint64(r.domainCases)},
         {QStringLiteral("solution_average_steps"), twoDecimals(r.solutionAverageSteps)},
         {QStringLiteral("solution_worst_steps"), qint64(r.solutionWorstSteps)}};
-    return {{QStringLiteral("exercise"), exercise}, {QStringLiteral("submissions"), submissions}};
+    QJsonArray similar;
+    for (const SimilarSet& set : r.similar) {
+        QJsonArray files;
+        for (size_t i : set.members)
+            files.append(r.submissions[i].file);
+        similar.append(QJsonObject{{QStringLiteral("files"), files},
+                                   {QStringLiteral("edits"), qint64(set.edits)}});
+    }
+    return {{QStringLiteral("exercise"), exercise},
+            {QStringLiteral("submissions"), submissions},
+            {QStringLiteral("similar"), similar}};
 }
 
 QByteArray jsonReport(const Results& r) {

@@ -50,13 +50,30 @@ QString summaryLine(const Results& r) {
         .arg(qsizetype(r.submissions.size()) - passing);
 }
 
-// "same program: a.plm, b.plm", once for each group, at its first member.
+// "same program: a.plm, b.plm", once for each group.
 QString sameProgramLines(const Results& r) {
     QString out;
-    for (const SubmissionResult& s : r.submissions)
-        if (!s.sameAs.isEmpty() && s.file < *std::min_element(s.sameAs.begin(), s.sameAs.end()))
-            out += QStringLiteral("same program: %1, %2\n")
-                       .arg(s.file, s.sameAs.join(QStringLiteral(", ")));
+    for (const std::vector<size_t>& group : r.sameGroups) {
+        QStringList files;
+        for (size_t i : group)
+            files << r.submissions[i].file;
+        out += QStringLiteral("same program: ") + files.join(QStringLiteral(", ")) + u'\n';
+    }
+    return out;
+}
+
+// "similar (same up to renaming): a.plm, c.plm", or "(2 edits)", for each set.
+QString similarLines(const Results& r) {
+    QString out;
+    for (const SimilarSet& set : r.similar) {
+        QStringList files;
+        for (size_t i : set.members)
+            files << r.submissions[i].file;
+        out += QStringLiteral("similar (%1): %2\n")
+                   .arg(set.edits == 0 ? QStringLiteral("same up to renaming")
+                                       : pelmora::counted(set.edits, u"edit", u"edits"),
+                        files.join(QStringLiteral(", ")));
+    }
     return out;
 }
 
@@ -82,6 +99,7 @@ QByteArray terminalReport(const Results& r, bool colour) {
             out += QStringLiteral("    ") + p.dim(QStringLiteral("note: ") + n) + u'\n';
     }
     out += sameProgramLines(r);
+    out += similarLines(r);
     if (r.submissions.empty())
         out += QStringLiteral("model solution: %1 steps on average, %2 at worst\n")
                    .arg(QString::number(r.solutionAverageSteps, 'f', 1))

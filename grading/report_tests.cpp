@@ -39,7 +39,7 @@ QString failureText(const Results& r, const SubmissionResult& s, const Counterex
 bool notRun(const Results& r, const SubmissionResult& s, TestEntry& t) {
     if (!s.fault.isEmpty()) {
         t.kind = QStringLiteral("fault");
-        t.output = r.faultText(s) + QStringLiteral("\nreplay: ") + faultReplayCommand(s);
+        t.output = r.faultText(s) + QStringLiteral("\nreplay: ") + faultReplayCommand(r, s);
         return true;
     }
     if (s.timedOut) {

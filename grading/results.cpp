@@ -76,6 +76,44 @@ QString Results::faultText(const SubmissionResult& s) const {
     return s.file + QStringLiteral(": ") + s.fault;
 }
 
+QStringList Results::sameAs(size_t i, qsizetype most, qsizetype* more) const {
+    QStringList files;
+    qsizetype left = 0;
+    const int64_t g = submissions[i].sameGroup;
+    if (g >= 0)
+        for (size_t j : sameGroups[size_t(g)]) {
+            if (j == i)
+                continue;
+            if (files.size() < most)
+                files << submissions[j].file;
+            else
+                ++left;
+        }
+    if (more)
+        *more = left;
+    return files;
+}
+
+QStringList Results::similarTo(size_t i, qsizetype most, qsizetype* more) const {
+    QStringList files;
+    qsizetype left = 0;
+    for (const SimilarSet& set : similar) {
+        if (!std::binary_search(set.members.begin(), set.members.end(), i))
+            continue;
+        for (size_t j : set.members) {
+            if (j == i)
+                continue;
+            if (files.size() < most)
+                files << submissions[j].file;
+            else
+                ++left;
+        }
+    }
+    if (more)
+        *more = left;
+    return files;
+}
+
 QString Results::describe(const Counterexample& c) const {
     const Case k = cases[c.caseIndex];
     const QString input = describeInput(exercise, k);

@@ -55,10 +55,18 @@ struct SubmissionResult {
     std::vector<int32_t> linesThatCannotEnd;
     std::vector<int32_t> saturatedIncLines; // on the first case where the solution saturates none
     int64_t saturatedCase = -1;             // that case, or -1
-    QStringList sameAs;                     // the other submissions that are the same program
+    // Its group in Results::sameGroups, or -1 when no other is the same program.
+    int64_t sameGroup = -1;
     QString form; // the program as the same-program search compares it; empty when unreadable
 
     int64_t count(Outcome o) const { return counts[size_t(o)]; }
+};
+
+// Submissions found alike by the similarity review: the same program up to
+// renaming and reordering (edits 0), or a pair that far apart.
+struct SimilarSet {
+    std::vector<size_t> members; // ascending
+    int64_t edits = 0;
 };
 
 // The results of checking a class against an exercise: what every report is written from.
@@ -69,6 +77,14 @@ struct Results {
     double solutionAverageSteps = 0;
     int64_t solutionWorstSteps = 0;
     std::vector<SubmissionResult> submissions;
+    // The submissions that are the same program, a group of two or more
+    // each, by index: kept once per group, as a class may hand in one
+    // program thousands of times.
+    std::vector<std::vector<size_t>> sameGroups;
+    std::vector<SimilarSet> similar;
+    // How the replay commands name the runner: "pelmora-run" as installed,
+    // or the path that runs it from a build tree.
+    QString runner = QStringLiteral("pelmora-run");
 
     bool allPass() const;
     // Loaded, checked in time and right on every case.
@@ -82,6 +98,11 @@ struct Results {
     QString describe(const Counterexample& c) const;
     // The fault with the file's name before it.
     QString faultText(const SubmissionResult& s) const;
+    // The files of the other submissions that are the same program as
+    // submission i, at most `most` of them; more tells how many are left out.
+    QStringList sameAs(size_t i, qsizetype most, qsizetype* more = nullptr) const;
+    // The same for the similarity review's sets that hold submission i.
+    QStringList similarTo(size_t i, qsizetype most, qsizetype* more = nullptr) const;
 };
 
 // The command that shows the run of case caseIndex step by step:
@@ -89,7 +110,10 @@ struct Results {
 QString replayCommand(const Results& r, const SubmissionResult& s, int64_t caseIndex);
 
 // "pelmora-run FILE", which shows the fault the checker found.
-QString faultReplayCommand(const SubmissionResult& s);
+QString faultReplayCommand(const Results& r, const SubmissionResult& s);
+
+// The runner's path as Results::runner holds it: a word a shell reads back.
+QString runnerWord(const QString& path);
 
 // "from step 5 the program repeats every 2 steps (lines 5, 6)", the cycle's
 // first lines.

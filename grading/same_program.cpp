@@ -70,14 +70,20 @@ void findSamePrograms(Results& r) {
     for (size_t i = 0; i < r.submissions.size(); ++i)
         if (!r.submissions[i].form.isEmpty())
             byForm[r.submissions[i].form].push_back(i);
+    r.sameGroups.clear();
+    for (SubmissionResult& s : r.submissions)
+        s.sameGroup = -1;
+    // In the order of their first members, so that reports list them alike.
     for (size_t i = 0; i < r.submissions.size(); ++i) {
         SubmissionResult& s = r.submissions[i];
-        s.sameAs.clear();
-        if (s.form.isEmpty())
+        if (s.form.isEmpty() || s.sameGroup >= 0)
             continue;
-        for (size_t j : std::as_const(byForm[s.form]))
-            if (j != i)
-                s.sameAs << r.submissions[j].file;
+        std::vector<size_t>& members = byForm[s.form];
+        if (members.size() < 2)
+            continue;
+        for (size_t j : members)
+            r.submissions[j].sameGroup = int64_t(r.sameGroups.size());
+        r.sameGroups.push_back(std::move(members));
     }
 }
 

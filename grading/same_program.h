@@ -14,8 +14,8 @@ namespace grading {
 // with the same form are the same program.
 QString sameProgramForm(const QString& text);
 
-// Fills in sameAs: the others of the same form, as the checker kept it
-// from the bytes it read. A file that could not be read is the same as none.
+// Groups the submissions of the same form, as the checker kept it from the
+// bytes it read. A file that could not be read is the same as none.
 void findSamePrograms(Results& r);
 
 } // namespace grading

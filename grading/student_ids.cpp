@@ -142,8 +142,6 @@ void renameSubmissions(Results& r, const QStringList& classFolders, const Studen
         rename(s.file);
         if (s.file != shown)
             s.path.clear();
-        for (QString& other : s.sameAs)
-            rename(other);
     }
 }
 

@@ -43,6 +43,8 @@ private slots:
     void everyEntryCheckedOrNamed();
     void controlCharactersInNames();
     void namesShownApart();
+    void sameProgramGroups_data();
+    void sameProgramGroups();
     void tallyInAnyOrder();
     void programFileText_data();
     void programFileText();
@@ -406,9 +408,51 @@ void TestChecker::namesShownApart() {
     const auto& subs = checked.results->submissions;
     QCOMPARE(subs[0].file, dir_.path() + QStringLiteral("/b\\xE9.plm"));
     QCOMPARE(subs[1].file, dir_.path() + QStringLiteral("/b\\\\xE9.plm"));
-    QCOMPARE(subs[0].sameAs, QStringList{subs[2].file});
-    QCOMPARE(subs[1].sameAs, QStringList());
+    QCOMPARE(checked.results->sameAs(0, 10), QStringList{subs[2].file});
+    QCOMPARE(checked.results->sameAs(1, 10), QStringList());
     ::unlink(pelmora::fileNameBytes(raw).constData());
+}
+
+void TestChecker::sameProgramGroups_data() {
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("a pair") << 2 << QStringLiteral("c01.plm");
+    QTest::newRow("eleven: all others named")
+        << 11
+        << QStringLiteral("c01.plm c02.plm c03.plm c04.plm c05.plm c06.plm c07.plm c08.plm "
+                          "c09.plm c10.plm");
+    QTest::newRow("thirteen: ten named and the rest counted")
+        << 13
+        << QStringLiteral("c01.plm c02.plm c03.plm c04.plm c05.plm c06.plm c07.plm c08.plm "
+                          "c09.plm c10.plm (and 2 more)");
+}
+
+// Copies of one program make one group, named once in the terminal report;
+// a CSV cell names at most ten others, whatever the group's size.
+void TestChecker::sameProgramGroups() {
+    QFETCH(int, copies);
+    QFETCH(QString, cell);
+    const auto ex =
+        exerciseFrom("title = \"t\"\ntask = \"t\"\nsolution_text = \"1 END\"\ncompare = [0]\n");
+    const QString folder = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    QDir().mkpath(folder);
+    QStringList files;
+    for (int k = 0; k <= copies; ++k)
+        writeRaw(files.emplaceBack(folder + QStringLiteral("/c%1.plm").arg(k, 2, 10, QChar(u'0'))),
+                 k < copies ? "# copy\n1 END\n" : "1 DEB 0 2 2\n2 END\n");
+    auto checked = grading::checkClass(ex, files, 1);
+    QVERIFY(checked.results);
+    grading::findSamePrograms(*checked.results);
+    const grading::Results& r = *checked.results;
+    const QString terminal = QString::fromUtf8(grading::terminalReport(r, false));
+    QCOMPARE(terminal.count(QStringLiteral("same program: ")), 1);
+    QVERIFY(terminal.contains(QStringLiteral("same program: ") +
+                              files.mid(0, copies).join(QStringLiteral(", "))));
+    const QStringList rows =
+        QString::fromUtf8(grading::csvReport(r)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QString first = rows[1].section(u',', -2, -2).remove(u'"').replace(u'\n', u' ');
+    QCOMPARE(first.remove(folder + u'/'), cell);
+    QVERIFY(rows.last().endsWith(QStringLiteral(",,")));
 }
 
 // Chunks finish in any order: the tally keeps the same first failures,

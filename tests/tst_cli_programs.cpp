@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -23,6 +25,8 @@ private slots:
     void lostOutput();
     void closedPipeWithSigpipe();
     void namesThatAreNotUtf8();
+    void replayFromBuildTree_data();
+    void replayFromBuildTree();
 
 private:
     QTemporaryDir dir_;
@@ -207,6 +211,41 @@ void TestCliPrograms::namesThatAreNotUtf8() {
     QVERIFY(csv.open(QIODevice::ReadOnly));
     QVERIFY(csv.readAll().contains("/class/Jos\\xE9.plm,10,10,257,257,pass,"));
     QCOMPARE(::unlink(latin1.constData()), 0);
+}
+
+void TestCliPrograms::replayFromBuildTree_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("byName");
+    QTest::newRow("the runner not on the PATH") << QStringLiteral("/usr/bin:/bin") << false;
+    QTest::newRow("the runner on the PATH")
+        << QFileInfo(QStringLiteral(PELMORA_RUNNER)).path() + QStringLiteral(":/usr/bin:/bin")
+        << true;
+}
+
+// A replay command runs as printed: from a build tree the runner is named
+// by its path, and by its name only where the shell finds this one.
+void TestCliPrograms::replayFromBuildTree() {
+    QFETCH(QString, path);
+    QFETCH(bool, byName);
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), path);
+    QProcess check;
+    check.setProcessEnvironment(env);
+    check.setWorkingDirectory(Source);
+    check.start(QStringLiteral(PELMORA_CHECKER),
+                {QStringLiteral("tests/check/addition.toml"),
+                 QStringLiteral("tests/check/class/wrong_once.plm")});
+    QVERIFY(check.waitForFinished());
+    const QString out = QString::fromUtf8(check.readAllStandardOutput());
+    const QString command = out.section(QStringLiteral("replay: "), 1).section(u'\n', 0, 0);
+    QCOMPARE(command.startsWith(QStringLiteral("pelmora-run ")), byName);
+    QProcess replay;
+    replay.setProcessEnvironment(env);
+    replay.setWorkingDirectory(Source);
+    replay.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+    QVERIFY(replay.waitForFinished());
+    QCOMPARE(replay.exitCode(), 0);
+    QVERIFY(replay.readAllStandardOutput().contains("registers: 0 1 "));
 }
 
 QTEST_GUILESS_MAIN(TestCliPrograms)

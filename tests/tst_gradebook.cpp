@@ -3,6 +3,7 @@
 #include "gradebook.h"
 #include "grading_fixtures.h"
 #include "same_program.h"
+#include "similarity.h"
 #include "student_ids.h"
 
 #include <QTemporaryDir>
@@ -19,6 +20,8 @@ class TestGradebook : public QObject, private TempFiles {
 private slots:
     void sameProgramForm_data();
     void sameProgramForm();
+    void similarPrograms_data();
+    void similarPrograms();
     void studentIdFaults_data();
     void studentIdFaults();
     void renamedPaths_data();
@@ -59,6 +62,59 @@ void TestGradebook::sameProgramForm() {
     QFETCH(QString, b);
     QFETCH(bool, same);
     QCOMPARE(grading::sameProgramForm(a) == grading::sameProgramForm(b), same);
+}
+
+void TestGradebook::similarPrograms_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("edits"); // -1: not listed
+    const QString moveVia5 =
+        QStringLiteral("1 DEB 0 2 3\n2 INC 5 1\n3 DEB 5 4 5\n4 INC 1 3\n5 END\n");
+    const QString eleven =
+        QStringLiteral("1 DEB 2 1 2\n2 DEB 3 2 3\n3 DEB 0 4 5\n4 INC 4 3\n5 DEB 4 6 7\n6 INC 1 5\n"
+                       "7 DEB 1 8 9\n8 INC 5 7\n9 DEB 5 10 11\n10 INC 1 9\n11 END\n");
+    QTest::newRow("a free register renamed")
+        << moveVia5 << QStringLiteral("1 DEB 0 2 3\n2 INC 7 1\n3 DEB 7 4 5\n4 INC 1 3\n5 END\n")
+        << 0;
+    QTest::newRow("blocks reordered, the DEB's exits swapped with their targets")
+        << moveVia5 << QStringLiteral("1 DEB 0 4 2\n2 DEB 5 3 5\n3 INC 1 2\n4 INC 5 1\n5 END\n")
+        << 0;
+    QTest::newRow("lines that never run added")
+        << moveVia5 << moveVia5 + QStringLiteral("6 INC 3 7\n7 DEB 1 6 5\n") << 0;
+    QTest::newRow("all of these at once")
+        << moveVia5
+        << QStringLiteral("1 DEB 0 40 20\n20 DEB 9 30 50\n30 INC 1 20\n40 INC 9 1\n50 END\n"
+                          "60 INC 9 60\n")
+        << 0;
+    QTest::newRow("one instruction of eleven changed")
+        << eleven
+        << QString(eleven).replace(QStringLiteral("10 INC 1 9"), QStringLiteral("10 INC 0 9")) << 1;
+    QTest::newRow("a register the exercise reads is not free")
+        << moveVia5 << QStringLiteral("1 DEB 0 2 3\n2 INC 1 1\n3 DEB 1 4 5\n4 INC 1 3\n5 END\n")
+        << -1;
+    QTest::newRow("honest: straight into r1")
+        << moveVia5 << QStringLiteral("1 DEB 0 2 3\n2 INC 1 1\n3 END\n") << -1;
+    QTest::newRow("honest: eleven lines, three apart")
+        << eleven
+        << QStringLiteral("1 DEB 2 1 2\n2 DEB 3 2 3\n3 DEB 0 4 5\n4 INC 4 3\n5 DEB 4 6 7\n"
+                          "6 INC 1 5\n7 DEB 1 8 11\n8 INC 5 7\n11 END\n")
+        << -1;
+}
+
+// Copies disguised by renaming, reordering and dead lines are the same up to
+// renaming, a near copy is within its edits, and different solutions are
+// not listed, with the registers the exercise reads (r0, r1) kept apart.
+void TestGradebook::similarPrograms() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, edits);
+    const grading::RegisterMask fixed = grading::maskOf(0) | grading::maskOf(1);
+    const QStringList ca = grading::canonicalProgram(grading::sameProgramForm(a), fixed);
+    const QStringList cb = grading::canonicalProgram(grading::sameProgramForm(b), fixed);
+    const int64_t limit =
+        int64_t(std::max(ca.size(), cb.size())) * grading::DefaultSimilarPercent / 100;
+    const int64_t d = ca == cb ? 0 : limit == 0 ? limit + 1 : grading::editDistance(ca, cb, limit);
+    QCOMPARE(d <= limit ? int(d) : -1, edits);
 }
 
 void TestGradebook::studentIdFaults_data() {
