@@ -43,6 +43,10 @@ void PanelAccessibility::stepTaken(int32_t line, int steps) {
         announcement_->show(done);
 }
 
+void PanelAccessibility::announce(const QString& text) {
+    announcement_->show(text);
+}
+
 void PanelAccessibility::runHalted(int steps) {
     announcement_->show(halted(steps));
 }

@@ -13,6 +13,7 @@
 namespace panel {
 
 void frmMain::btnRun1_MouseDown() {
+    stopRunBack();
     if (pelmora::loadProgram(machine_, *this)) {
         initializeDrawProgram();
         emit programLoaded();
@@ -21,6 +22,7 @@ void frmMain::btnRun1_MouseDown() {
         machine_.interpreter.running = true;
         machine_.interpreter.last_line = -1;
         setRunTimerPeriod(machine_.pelmora.pel_interval);
+        historyLoaded(true);
         accessibility_->announceStatus();
     } else {
         btnReset_click();
@@ -29,6 +31,7 @@ void frmMain::btnRun1_MouseDown() {
 }
 
 void frmMain::btnStep_Click() {
+    stopRunBack();
     if (!btnStep_->isEnabled())
         return;
     setRunTimerPeriod(0);
@@ -39,6 +42,7 @@ void frmMain::btnStep_Click() {
 }
 
 void frmMain::btnReset_click() {
+    stopRunBack();
     setRunTimerPeriod(0);
     machine_.interpreter.running = false;
     setStatus(QString());
@@ -48,8 +52,12 @@ void frmMain::btnReset_click() {
     if (pelmora::loadProgram(machine_, *this)) {
         setStepEnabled(true);
         drawReloadedProgram();
+        historyLoaded(false);
         emit programLoaded();
     } else {
+        history_.clear();
+        enableHistoryItems();
+        emit historyChanged();
         setStepEnabled(false);
         accessibility_->announceStatus();
     }
@@ -70,6 +78,7 @@ int frmMain::stepOnce() {
     interpreter::Step_Program(machine_, *this);
     if (!btnStep_->isEnabled())
         steps_ = 0;
+    historyStepped();
     return taken;
 }
 
@@ -97,6 +106,9 @@ void frmMain::setStepEnabled(bool enabled) {
 
 void frmMain::setStatus(const QString& text) {
     Status_->setText(text);
+    // Every start and stop of a run shows in the status line; the history's
+    // items follow them from here.
+    enableHistoryItems();
 }
 
 void frmMain::showFault(const error& e, pelmora::FaultStage stage) {
