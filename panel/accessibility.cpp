@@ -123,6 +123,7 @@ int PanelAccessibility::registerValue(int r) const {
 void PanelAccessibility::setRegisterValue(int r, int value) {
     window_.machine().pelmora.Register[size_t(r)] = std::clamp(value, 0, pelmora::RegisterMax);
     window_.DrawRegister(r);
+    window_.registersEdited();
 }
 
 QString PanelAccessibility::rowText(int row) const {

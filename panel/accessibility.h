@@ -99,6 +99,8 @@ public:
     void resetDone();
     // All ten registers, at any time.
     void readRegisters();
+    // Any other news of the run, as it is worded.
+    void announce(const QString& text);
     // Keeps the keyboard's focus off a key that is about to be disabled,
     // where another Space would press the next key in the Tab order.
     void keepFocusFrom(QWidget* key);

@@ -70,6 +70,10 @@ QString PanelAccessibility::stepSaid(int32_t line, int valueBefore) const {
     }
 }
 
+void PanelAccessibility::announce(const QString& text) {
+    announcement_->show(text);
+}
+
 void PanelAccessibility::runHalted(int steps) {
     runEnded_ = true;
     announcement_->show(halted(steps));

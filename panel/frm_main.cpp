@@ -59,6 +59,7 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QMenuBar* menu,
     connect(&Timer1_, &QTimer::timeout, this, &frmMain::Timer1_Action);
     Timer2_.setInterval(1000);
     connect(&Timer2_, &QTimer::timeout, this, &frmMain::Timer2_Action);
+    connect(&runBack_, &QTimer::timeout, this, &frmMain::RunBack_Action);
 
     bindMenuHandlers();
     bindBreakpointItems();
@@ -112,6 +113,10 @@ void frmMain::bindMenuHandlers() {
         {"mnuDebugStep", &frmMain::_mnuDebugStep_Action},
         {"mnuDebugReset", &frmMain::_mnuDebugReset_Action},
         {"mnuDebugRegisters", &frmMain::_mnuDebugRegisters_Action},
+        {"mnuDebugStepBack", &frmMain::_mnuDebugStepBack_Action},
+        {"mnuDebugRunBack", &frmMain::_mnuDebugRunBack_Action},
+        {"mnuDebugGoToStep", &frmMain::_mnuDebugGoToStep_Action},
+        {"mnuDebugHistory", &frmMain::_mnuDebugHistory_Action},
     };
     for (const auto& [item, handler] : handlers)
         menus::bindWindowHandler(*bar, QString::fromLatin1(item), this,

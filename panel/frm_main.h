@@ -7,10 +7,12 @@
 #include "document_files.h"
 #include "file_dialogs.h"
 #include "pictures.h"
+#include "run_history.h"
 #include "sound_output.h"
 #include "state.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -29,6 +31,7 @@ class frmFlowGraph;
 namespace panel {
 
 class PanelAccessibility;
+class frmHistory;
 
 // The application's one document window: the machine panel on the left, the
 // program pane on the right, the status line below. It owns the machine and
@@ -184,8 +187,24 @@ public:
     // The mark beside a listing row's line number.
     Canvas* imgMark(int row) const { return marks_[size_t(row)]; }
     Canvas* imgBreakpoint() const { return markTemplate_; }
+    // The run since the last load; the panel shows its step current().
+    const pelmora::RunHistory& history() const { return history_; }
+    // Puts the machine and the panel in the state after step n, as a run
+    // straight to it leaves them, and says so; false, with nothing changed,
+    // when the history does not hold step n.
+    bool goToStep(int64_t n);
+    bool runningBack() const { return runBack_.isActive(); }
+    // The student set a register by hand: the history goes on from here.
+    void registersEdited();
+    // Steps since the machine last stood at line 1 by a Reset, a halt or
+    // the start.
+    int stepCount() const { return steps_; }
 
     // Menu handlers.
+    void _mnuDebugStepBack_Action();
+    void _mnuDebugRunBack_Action();
+    void _mnuDebugGoToStep_Action();
+    void _mnuDebugHistory_Action();
     void _mnuOptionsSound_Action();
     void _mnuOptionsSpeed_Action();
     void _mnuFileNew_Action();
@@ -223,6 +242,8 @@ signals:
     void litLineChanged(int32_t line);
     // A breakpoint was set or cleared.
     void breakpointsChanged();
+    // The history grew, was cut, or the panel moved to another of its steps.
+    void historyChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -234,6 +255,16 @@ private:
     // One step of the machine, counted: answers the steps since line 1, this
     // one included.
     int stepOnce();
+
+    // The window's side of the history (frm_main_history.cpp).
+    pelmora::Moment moment() const;
+    void showMoment(const pelmora::Moment& m);
+    void moveThroughHistory(int64_t n);
+    void historyLoaded(bool sameRun);
+    void historyStepped();
+    void enableHistoryItems();
+    void stopRunBack();
+    void RunBack_Action();
 
     struct Templates {
         std::array<Canvas*, 2> run{}, step{}, reset{}, up{}, down{}, plus{}, minus{}, blt{};
@@ -322,6 +353,9 @@ private:
     // Steps executed since the machine last stood at line 1 by a Reset, a
     // halt or the start; a screen reader's user hears it at the halt.
     int steps_ = 0;
+    pelmora::RunHistory history_;
+    QTimer runBack_;
+    QPointer<frmHistory> historyWindow_;
 
     std::unique_ptr<documents::FileDialogs> fileDialogs_ =
         std::make_unique<documents::QtFileDialogs>();

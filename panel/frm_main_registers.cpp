@@ -46,6 +46,7 @@ void frmMain::DrawBullets() {
 void frmMain::btnInc1_MouseDown(int r) {
     btnInc_MouseDown(r);
     btnInc_Click(r);
+    registersEdited();
 }
 
 void frmMain::btnInc1_MouseUp(int r) {
@@ -55,6 +56,7 @@ void frmMain::btnInc1_MouseUp(int r) {
 void frmMain::btnDec1_MouseDown(int r) {
     btnDec_MouseDown(r);
     btnDec_Click(r);
+    registersEdited();
 }
 
 void frmMain::imgBullet_MouseDown(int n) {
@@ -63,6 +65,7 @@ void frmMain::imgBullet_MouseDown(int n) {
     int32_t& value = machine_.pelmora.Register[r];
     value = value == v ? 0 : v;
     DrawRegister(r);
+    registersEdited();
 }
 
 } // namespace panel

@@ -15,6 +15,7 @@
 namespace panel {
 
 void frmMain::btnRun1_MouseDown() {
+    stopRunBack();
     if (pelmora::loadProgram(machine_, *this)) {
         initializeDrawProgram();
         emit programLoaded();
@@ -24,6 +25,7 @@ void frmMain::btnRun1_MouseDown() {
         machine_.interpreter.running = true;
         machine_.interpreter.last_line = -1;
         setRunTimerPeriod(machine_.pelmora.pel_interval);
+        historyLoaded(true);
         accessibility_->announceStatus();
     } else {
         btnReset_click();
@@ -32,6 +34,7 @@ void frmMain::btnRun1_MouseDown() {
 }
 
 void frmMain::btnStep_Click() {
+    stopRunBack();
     if (!btnStep_->isEnabled())
         return;
     setRunTimerPeriod(0);
@@ -45,6 +48,7 @@ void frmMain::btnStep_Click() {
 }
 
 void frmMain::btnReset_click() {
+    stopRunBack();
     setRunTimerPeriod(0);
     machine_.interpreter.running = false;
     setStatus(QString());
@@ -55,9 +59,13 @@ void frmMain::btnReset_click() {
     if (pelmora::loadProgram(machine_, *this)) {
         setStepEnabled(true);
         drawReloadedProgram();
+        historyLoaded(false);
         emit programLoaded();
         accessibility_->resetDone();
     } else {
+        history_.clear();
+        enableHistoryItems();
+        emit historyChanged();
         setStepEnabled(false);
         accessibility_->announceStatus();
     }
@@ -81,6 +89,7 @@ int frmMain::stepOnce() {
     interpreter::Step_Program(machine_, *this);
     if (!btnStep_->isEnabled())
         steps_ = 0;
+    historyStepped();
     return taken;
 }
 
@@ -128,6 +137,9 @@ void frmMain::setStepEnabled(bool enabled) {
 
 void frmMain::setStatus(const QString& text) {
     Status_->setText(text);
+    // Every start and stop of a run shows in the status line; the history's
+    // items follow them from here.
+    enableHistoryItems();
 }
 
 void frmMain::showFault(const error& e, pelmora::FaultStage stage) {

@@ -35,10 +35,15 @@ public:
 
 private:
     // With no active window at all (a desktop without a window manager), a
-    // choice can only have come from the main window's own menu bar.
+    // choice can only have come from the main window's own menu bar. A tool
+    // window of the window's own (the run's history) works for it.
     bool windowServes() const {
-        return windowHandler && window &&
-               (window->isActiveWindow() || QApplication::activeWindow() == nullptr);
+        if (!windowHandler || !window)
+            return false;
+        const QWidget* active = QApplication::activeWindow();
+        return window->isActiveWindow() || active == nullptr ||
+               (active->windowType() == Qt::Tool && active->parentWidget() &&
+                active->parentWidget()->window() == window);
     }
 
     void run() {

@@ -590,6 +590,18 @@
         <source>Breakpoint at line %1</source>
         <translation>Haltepunkt in Zeile %1</translation>
     </message>
+    <message>
+        <source>Run Back stopped at step %1</source>
+        <translation>Rückwärtslauf bei Schritt %1 angehalten</translation>
+    </message>
+    <message>
+        <source>Running back</source>
+        <translation>Läuft rückwärts</translation>
+    </message>
+    <message>
+        <source>%1; breakpoint at line %2</source>
+        <translation>%1; Haltepunkt in Zeile %2</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmSpeed</name>
@@ -620,6 +632,115 @@
     <message>
         <source>enter a number greater than 0</source>
         <translation>eine Zahl größer als 0 eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWords</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>the start</source>
+        <translation>der Anfang</translation>
+    </message>
+    <message>
+        <source>line %1, END</source>
+        <translation>Zeile %1, END</translation>
+    </message>
+    <message>
+        <source>line %1, empty</source>
+        <translation>Zeile %1, leer</translation>
+    </message>
+    <message>
+        <source>line %1, %2 register %3; register %3 is %4</source>
+        <translation>Zeile %1, %2 Register %3; Register %3 ist %4</translation>
+    </message>
+    <message>
+        <source>back to step %1, %2</source>
+        <translation>zurück bei Schritt %1, %2</translation>
+    </message>
+    <message>
+        <source>step %1, %2</source>
+        <translation>Schritt %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmGoToStep</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>Gehe zu Schritt</translation>
+    </message>
+    <message>
+        <source>&amp;Step (%1 to %2):</source>
+        <translation>&amp;Schritt (%1 bis %2):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a step number: type a whole number from %2 to %3.</source>
+        <translation>„%1“ ist keine Schrittnummer: Geben Sie eine ganze Zahl von %2 bis %3 ein.</translation>
+    </message>
+    <message>
+        <source>Steps are counted from 0: type a number from %1 to %2.</source>
+        <translation>Schritte werden ab 0 gezählt: Geben Sie eine Zahl von %1 bis %2 ein.</translation>
+    </message>
+    <message>
+        <source>The run has reached step %1 only: type a number from %2 to %1.</source>
+        <translation>Der Lauf ist erst bei Schritt %1: Geben Sie eine Zahl von %2 bis %1 ein.</translation>
+    </message>
+    <message>
+        <source>Steps before %1 are no longer kept: type a number from %1 to %2.</source>
+        <translation>Schritte vor %1 sind nicht mehr gespeichert: Geben Sie eine Zahl von %1 bis %2 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmHistory</name>
+    <message>
+        <source>Run History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Steps around the one shown</source>
+        <translation>Schritte um den gezeigten</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>No run yet: press Run or Reset.</source>
+        <translation>Noch kein Lauf: Drücken Sie Run oder Reset.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Before the first step</source>
+        <translation>Vor dem ersten Schritt</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Anfang</translation>
     </message>
 </context>
 </TS>

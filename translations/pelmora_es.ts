@@ -590,6 +590,18 @@
         <source>Breakpoint at line %1</source>
         <translation>Punto de interrupción en la línea %1</translation>
     </message>
+    <message>
+        <source>Run Back stopped at step %1</source>
+        <translation>Ejecución hacia atrás detenida en el paso %1</translation>
+    </message>
+    <message>
+        <source>Running back</source>
+        <translation>Ejecutando hacia atrás</translation>
+    </message>
+    <message>
+        <source>%1; breakpoint at line %2</source>
+        <translation>%1; punto de interrupción en la línea %2</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmSpeed</name>
@@ -620,6 +632,115 @@
     <message>
         <source>enter a number greater than 0</source>
         <translation>introduzca un número mayor que 0</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWords</name>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>the start</source>
+        <translation>el inicio</translation>
+    </message>
+    <message>
+        <source>line %1, END</source>
+        <translation>línea %1, END</translation>
+    </message>
+    <message>
+        <source>line %1, empty</source>
+        <translation>línea %1, vacía</translation>
+    </message>
+    <message>
+        <source>line %1, %2 register %3; register %3 is %4</source>
+        <translation>línea %1, %2 registro %3; el registro %3 vale %4</translation>
+    </message>
+    <message>
+        <source>back to step %1, %2</source>
+        <translation>de vuelta al paso %1, %2</translation>
+    </message>
+    <message>
+        <source>step %1, %2</source>
+        <translation>paso %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmGoToStep</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>Ir al paso</translation>
+    </message>
+    <message>
+        <source>&amp;Step (%1 to %2):</source>
+        <translation>&amp;Paso (%1 a %2):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a step number: type a whole number from %2 to %3.</source>
+        <translation>«%1» no es un número de paso: escriba un número entero de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Steps are counted from 0: type a number from %1 to %2.</source>
+        <translation>Los pasos se cuentan desde 0: escriba un número de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The run has reached step %1 only: type a number from %2 to %1.</source>
+        <translation>La ejecución solo ha llegado al paso %1: escriba un número de %2 a %1.</translation>
+    </message>
+    <message>
+        <source>Steps before %1 are no longer kept: type a number from %1 to %2.</source>
+        <translation>Los pasos anteriores al %1 ya no se guardan: escriba un número de %1 a %2.</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmHistory</name>
+    <message>
+        <source>Run History</source>
+        <translation>Historial de la ejecución</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Steps around the one shown</source>
+        <translation>Pasos alrededor del mostrado</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Instrucción</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>No run yet: press Run or Reset.</source>
+        <translation>Aún no hay ejecución: pulse Run o Reset.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>Before the first step</source>
+        <translation>Antes del primer paso</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>inicio</translation>
     </message>
 </context>
 </TS>

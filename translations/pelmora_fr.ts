@@ -590,6 +590,18 @@
         <source>Breakpoint at line %1</source>
         <translation>Point d’arrêt à la ligne %1</translation>
     </message>
+    <message>
+        <source>Run Back stopped at step %1</source>
+        <translation>Exécution à rebours arrêtée à l&apos;étape %1</translation>
+    </message>
+    <message>
+        <source>Running back</source>
+        <translation>Exécution à rebours</translation>
+    </message>
+    <message>
+        <source>%1; breakpoint at line %2</source>
+        <translation>%1&#xa0;; point d&apos;arrêt à la ligne %2</translation>
+    </message>
 </context>
 <context>
     <name>panel::frmSpeed</name>
@@ -620,6 +632,115 @@
     <message>
         <source>enter a number greater than 0</source>
         <translation>entrez un nombre supérieur à 0</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWords</name>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>the start</source>
+        <translation>le début</translation>
+    </message>
+    <message>
+        <source>line %1, END</source>
+        <translation>ligne %1, END</translation>
+    </message>
+    <message>
+        <source>line %1, empty</source>
+        <translation>ligne %1, vide</translation>
+    </message>
+    <message>
+        <source>line %1, %2 register %3; register %3 is %4</source>
+        <translation>ligne %1, %2 registre %3&#xa0;; le registre %3 vaut %4</translation>
+    </message>
+    <message>
+        <source>back to step %1, %2</source>
+        <translation>retour à l&apos;étape %1, %2</translation>
+    </message>
+    <message>
+        <source>step %1, %2</source>
+        <translation>étape %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmGoToStep</name>
+    <message>
+        <source>Go to Step</source>
+        <translation>Aller à l&apos;étape</translation>
+    </message>
+    <message>
+        <source>&amp;Step (%1 to %2):</source>
+        <translation>É&amp;tape (%1 à %2)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a step number: type a whole number from %2 to %3.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un numéro d&apos;étape&#xa0;: tapez un nombre entier de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Steps are counted from 0: type a number from %1 to %2.</source>
+        <translation>Les étapes sont comptées à partir de 0&#xa0;: tapez un nombre de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The run has reached step %1 only: type a number from %2 to %1.</source>
+        <translation>L&apos;exécution n&apos;est arrivée qu&apos;à l&apos;étape %1&#xa0;: tapez un nombre de %2 à %1.</translation>
+    </message>
+    <message>
+        <source>Steps before %1 are no longer kept: type a number from %1 to %2.</source>
+        <translation>Les étapes avant %1 ne sont plus gardées&#xa0;: tapez un nombre de %1 à %2.</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmHistory</name>
+    <message>
+        <source>Run History</source>
+        <translation>Historique de l&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Steps around the one shown</source>
+        <translation>Étapes autour de celle affichée</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Registre</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>No run yet: press Run or Reset.</source>
+        <translation>Pas encore d&apos;exécution&#xa0;: appuyez sur Run ou Reset.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Before the first step</source>
+        <translation>Avant la première étape</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>début</translation>
     </message>
 </context>
 </TS>
