@@ -134,6 +134,37 @@
     </message>
 </context>
 <context>
+    <name>HistoryWords</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>the start</source>
+        <translation>der Anfang</translation>
+    </message>
+    <message>
+        <source>line %1, END</source>
+        <translation>Zeile %1, END</translation>
+    </message>
+    <message>
+        <source>line %1, empty</source>
+        <translation>Zeile %1, leer</translation>
+    </message>
+    <message>
+        <source>line %1, %2 register %3; register %3 is %4</source>
+        <translation>Zeile %1, %2 Register %3; Register %3 ist %4</translation>
+    </message>
+    <message>
+        <source>back to step %1, %2</source>
+        <translation>zurück bei Schritt %1, %2</translation>
+    </message>
+    <message>
+        <source>step %1, %2</source>
+        <translation>Schritt %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;File</source>
@@ -577,95 +608,6 @@
     </message>
 </context>
 <context>
-    <name>panel::frmMain</name>
-    <message>
-        <source>Running</source>
-        <translation>Läuft</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <translation>Einzelschritt</translation>
-    </message>
-    <message>
-        <source>Breakpoint at line %1</source>
-        <translation>Haltepunkt in Zeile %1</translation>
-    </message>
-    <message>
-        <source>Run Back stopped at step %1</source>
-        <translation>Rückwärtslauf bei Schritt %1 angehalten</translation>
-    </message>
-    <message>
-        <source>Running back</source>
-        <translation>Läuft rückwärts</translation>
-    </message>
-    <message>
-        <source>%1; breakpoint at line %2</source>
-        <translation>%1; Haltepunkt in Zeile %2</translation>
-    </message>
-</context>
-<context>
-    <name>panel::frmSpeed</name>
-    <message>
-        <source>Delay when playing:</source>
-        <translation>Pause je Schritt:</translation>
-    </message>
-    <message>
-        <source>/ 1000 sec</source>
-        <translation>/ 1000 s</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>Abb&amp;ruch</translation>
-    </message>
-    <message>
-        <source>Set Sepped</source>
-        <translation>Geschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Delay when playing, in thousandths of a second</source>
-        <translation>Pause je Schritt, in Tausendstelsekunden</translation>
-    </message>
-    <message>
-        <source>enter a number greater than 0</source>
-        <translation>eine Zahl größer als 0 eingeben</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryWords</name>
-    <message>
-        <source>empty</source>
-        <translation>leer</translation>
-    </message>
-    <message>
-        <source>the start</source>
-        <translation>der Anfang</translation>
-    </message>
-    <message>
-        <source>line %1, END</source>
-        <translation>Zeile %1, END</translation>
-    </message>
-    <message>
-        <source>line %1, empty</source>
-        <translation>Zeile %1, leer</translation>
-    </message>
-    <message>
-        <source>line %1, %2 register %3; register %3 is %4</source>
-        <translation>Zeile %1, %2 Register %3; Register %3 ist %4</translation>
-    </message>
-    <message>
-        <source>back to step %1, %2</source>
-        <translation>zurück bei Schritt %1, %2</translation>
-    </message>
-    <message>
-        <source>step %1, %2</source>
-        <translation>Schritt %1, %2</translation>
-    </message>
-</context>
-<context>
     <name>panel::frmGoToStep</name>
     <message>
         <source>Go to Step</source>
@@ -741,6 +683,64 @@
     <message>
         <source>start</source>
         <translation>Anfang</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmMain</name>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Einzelschritt</translation>
+    </message>
+    <message>
+        <source>Breakpoint at line %1</source>
+        <translation>Haltepunkt in Zeile %1</translation>
+    </message>
+    <message>
+        <source>Run Back stopped at step %1</source>
+        <translation>Rückwärtslauf bei Schritt %1 angehalten</translation>
+    </message>
+    <message>
+        <source>Running back</source>
+        <translation>Läuft rückwärts</translation>
+    </message>
+    <message>
+        <source>%1; breakpoint at line %2</source>
+        <translation>%1; Haltepunkt in Zeile %2</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmSpeed</name>
+    <message>
+        <source>Delay when playing:</source>
+        <translation>Pause je Schritt:</translation>
+    </message>
+    <message>
+        <source>/ 1000 sec</source>
+        <translation>/ 1000 s</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;ruch</translation>
+    </message>
+    <message>
+        <source>Set Sepped</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Delay when playing, in thousandths of a second</source>
+        <translation>Pause je Schritt, in Tausendstelsekunden</translation>
+    </message>
+    <message>
+        <source>enter a number greater than 0</source>
+        <translation>eine Zahl größer als 0 eingeben</translation>
     </message>
 </context>
 </TS>

@@ -134,6 +134,37 @@
     </message>
 </context>
 <context>
+    <name>HistoryWords</name>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>the start</source>
+        <translation>el inicio</translation>
+    </message>
+    <message>
+        <source>line %1, END</source>
+        <translation>línea %1, END</translation>
+    </message>
+    <message>
+        <source>line %1, empty</source>
+        <translation>línea %1, vacía</translation>
+    </message>
+    <message>
+        <source>line %1, %2 register %3; register %3 is %4</source>
+        <translation>línea %1, %2 registro %3; el registro %3 vale %4</translation>
+    </message>
+    <message>
+        <source>back to step %1, %2</source>
+        <translation>de vuelta al paso %1, %2</translation>
+    </message>
+    <message>
+        <source>step %1, %2</source>
+        <translation>paso %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;File</source>
@@ -577,95 +608,6 @@
     </message>
 </context>
 <context>
-    <name>panel::frmMain</name>
-    <message>
-        <source>Running</source>
-        <translation>En marcha</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <translation>Paso a paso</translation>
-    </message>
-    <message>
-        <source>Breakpoint at line %1</source>
-        <translation>Punto de interrupción en la línea %1</translation>
-    </message>
-    <message>
-        <source>Run Back stopped at step %1</source>
-        <translation>Ejecución hacia atrás detenida en el paso %1</translation>
-    </message>
-    <message>
-        <source>Running back</source>
-        <translation>Ejecutando hacia atrás</translation>
-    </message>
-    <message>
-        <source>%1; breakpoint at line %2</source>
-        <translation>%1; punto de interrupción en la línea %2</translation>
-    </message>
-</context>
-<context>
-    <name>panel::frmSpeed</name>
-    <message>
-        <source>Delay when playing:</source>
-        <translation>Pausa entre pasos:</translation>
-    </message>
-    <message>
-        <source>/ 1000 sec</source>
-        <translation>/ 1000 s</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Set Sepped</source>
-        <translation>Velocidad</translation>
-    </message>
-    <message>
-        <source>Delay when playing, in thousandths of a second</source>
-        <translation>Pausa entre pasos, en milésimas de segundo</translation>
-    </message>
-    <message>
-        <source>enter a number greater than 0</source>
-        <translation>introduzca un número mayor que 0</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryWords</name>
-    <message>
-        <source>empty</source>
-        <translation>vacía</translation>
-    </message>
-    <message>
-        <source>the start</source>
-        <translation>el inicio</translation>
-    </message>
-    <message>
-        <source>line %1, END</source>
-        <translation>línea %1, END</translation>
-    </message>
-    <message>
-        <source>line %1, empty</source>
-        <translation>línea %1, vacía</translation>
-    </message>
-    <message>
-        <source>line %1, %2 register %3; register %3 is %4</source>
-        <translation>línea %1, %2 registro %3; el registro %3 vale %4</translation>
-    </message>
-    <message>
-        <source>back to step %1, %2</source>
-        <translation>de vuelta al paso %1, %2</translation>
-    </message>
-    <message>
-        <source>step %1, %2</source>
-        <translation>paso %1, %2</translation>
-    </message>
-</context>
-<context>
     <name>panel::frmGoToStep</name>
     <message>
         <source>Go to Step</source>
@@ -741,6 +683,64 @@
     <message>
         <source>start</source>
         <translation>inicio</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmMain</name>
+    <message>
+        <source>Running</source>
+        <translation>En marcha</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso a paso</translation>
+    </message>
+    <message>
+        <source>Breakpoint at line %1</source>
+        <translation>Punto de interrupción en la línea %1</translation>
+    </message>
+    <message>
+        <source>Run Back stopped at step %1</source>
+        <translation>Ejecución hacia atrás detenida en el paso %1</translation>
+    </message>
+    <message>
+        <source>Running back</source>
+        <translation>Ejecutando hacia atrás</translation>
+    </message>
+    <message>
+        <source>%1; breakpoint at line %2</source>
+        <translation>%1; punto de interrupción en la línea %2</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmSpeed</name>
+    <message>
+        <source>Delay when playing:</source>
+        <translation>Pausa entre pasos:</translation>
+    </message>
+    <message>
+        <source>/ 1000 sec</source>
+        <translation>/ 1000 s</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Set Sepped</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Delay when playing, in thousandths of a second</source>
+        <translation>Pausa entre pasos, en milésimas de segundo</translation>
+    </message>
+    <message>
+        <source>enter a number greater than 0</source>
+        <translation>introduzca un número mayor que 0</translation>
     </message>
 </context>
 </TS>

@@ -134,6 +134,37 @@
     </message>
 </context>
 <context>
+    <name>HistoryWords</name>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>the start</source>
+        <translation>le début</translation>
+    </message>
+    <message>
+        <source>line %1, END</source>
+        <translation>ligne %1, END</translation>
+    </message>
+    <message>
+        <source>line %1, empty</source>
+        <translation>ligne %1, vide</translation>
+    </message>
+    <message>
+        <source>line %1, %2 register %3; register %3 is %4</source>
+        <translation>ligne %1, %2 registre %3&#xa0;; le registre %3 vaut %4</translation>
+    </message>
+    <message>
+        <source>back to step %1, %2</source>
+        <translation>retour à l&apos;étape %1, %2</translation>
+    </message>
+    <message>
+        <source>step %1, %2</source>
+        <translation>étape %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;File</source>
@@ -577,95 +608,6 @@
     </message>
 </context>
 <context>
-    <name>panel::frmMain</name>
-    <message>
-        <source>Running</source>
-        <translation>En marche</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <translation>Pas à pas</translation>
-    </message>
-    <message>
-        <source>Breakpoint at line %1</source>
-        <translation>Point d’arrêt à la ligne %1</translation>
-    </message>
-    <message>
-        <source>Run Back stopped at step %1</source>
-        <translation>Exécution à rebours arrêtée à l&apos;étape %1</translation>
-    </message>
-    <message>
-        <source>Running back</source>
-        <translation>Exécution à rebours</translation>
-    </message>
-    <message>
-        <source>%1; breakpoint at line %2</source>
-        <translation>%1&#xa0;; point d&apos;arrêt à la ligne %2</translation>
-    </message>
-</context>
-<context>
-    <name>panel::frmSpeed</name>
-    <message>
-        <source>Delay when playing:</source>
-        <translation>Pause entre les pas&#xa0;:</translation>
-    </message>
-    <message>
-        <source>/ 1000 sec</source>
-        <translation>/ 1000 s</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>Set Sepped</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
-        <source>Delay when playing, in thousandths of a second</source>
-        <translation>Pause entre les pas, en millièmes de seconde</translation>
-    </message>
-    <message>
-        <source>enter a number greater than 0</source>
-        <translation>entrez un nombre supérieur à 0</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryWords</name>
-    <message>
-        <source>empty</source>
-        <translation>vide</translation>
-    </message>
-    <message>
-        <source>the start</source>
-        <translation>le début</translation>
-    </message>
-    <message>
-        <source>line %1, END</source>
-        <translation>ligne %1, END</translation>
-    </message>
-    <message>
-        <source>line %1, empty</source>
-        <translation>ligne %1, vide</translation>
-    </message>
-    <message>
-        <source>line %1, %2 register %3; register %3 is %4</source>
-        <translation>ligne %1, %2 registre %3&#xa0;; le registre %3 vaut %4</translation>
-    </message>
-    <message>
-        <source>back to step %1, %2</source>
-        <translation>retour à l&apos;étape %1, %2</translation>
-    </message>
-    <message>
-        <source>step %1, %2</source>
-        <translation>étape %1, %2</translation>
-    </message>
-</context>
-<context>
     <name>panel::frmGoToStep</name>
     <message>
         <source>Go to Step</source>
@@ -741,6 +683,64 @@
     <message>
         <source>start</source>
         <translation>début</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmMain</name>
+    <message>
+        <source>Running</source>
+        <translation>En marche</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas à pas</translation>
+    </message>
+    <message>
+        <source>Breakpoint at line %1</source>
+        <translation>Point d’arrêt à la ligne %1</translation>
+    </message>
+    <message>
+        <source>Run Back stopped at step %1</source>
+        <translation>Exécution à rebours arrêtée à l&apos;étape %1</translation>
+    </message>
+    <message>
+        <source>Running back</source>
+        <translation>Exécution à rebours</translation>
+    </message>
+    <message>
+        <source>%1; breakpoint at line %2</source>
+        <translation>%1&#xa0;; point d&apos;arrêt à la ligne %2</translation>
+    </message>
+</context>
+<context>
+    <name>panel::frmSpeed</name>
+    <message>
+        <source>Delay when playing:</source>
+        <translation>Pause entre les pas&#xa0;:</translation>
+    </message>
+    <message>
+        <source>/ 1000 sec</source>
+        <translation>/ 1000 s</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Set Sepped</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Delay when playing, in thousandths of a second</source>
+        <translation>Pause entre les pas, en millièmes de seconde</translation>
+    </message>
+    <message>
+        <source>enter a number greater than 0</source>
+        <translation>entrez un nombre supérieur à 0</translation>
     </message>
 </context>
 </TS>
