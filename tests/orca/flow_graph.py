@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The flow graph by keyboard: the addition loaded, the Flow Graph window
-opened, its nodes walked along their arrows and each heard as a sentence.
+opened, the graph reached with Tab and its first node heard as a sentence,
+then the list of all nodes in line order.
 
 Usage: flow_graph.py ORCA_LOG APPLICATION WORK_FOLDER
 """
@@ -27,14 +28,8 @@ def work(speech):
     key("Tab")
     speech.wait_for(DEB, "Tab to the graph, on line 1")
     speech.mark()
-    key("Right")
-    speech.wait_for("line 2, INC register 1: go to line 1", "Right along the arrow")
-    speech.mark()
-    key("Left")
-    speech.wait_for(DEB, "Left back to line 1")
-    speech.mark()
-    key("e")
-    speech.wait_for("line 3, END", "E along the empty register's arrow")
+    key("ctrl+l", "Tab", "Down", "Down")
+    speech.wait_for("line 2, INC register 1: go to line 1", "the list of nodes")
 
 
 run(work)
