@@ -5,6 +5,8 @@ then the list of all nodes in line order.
 
 Usage: flow_graph.py ORCA_LOG APPLICATION WORK_FOLDER
 """
+import time
+
 from speech import key, run, type_text
 
 DEB = "line 1, DEB register 0: if not empty go to line 2, else line 3"
@@ -27,9 +29,16 @@ def work(speech):
     speech.mark()
     key("Tab")
     speech.wait_for(DEB, "Tab to the graph, on line 1")
+    # The list opens beside the graph; on a loaded machine it may take a
+    # moment to be there for Tab.
+    key("ctrl+l")
+    time.sleep(1)
     speech.mark()
-    key("ctrl+l", "Tab", "Down", "Down")
-    speech.wait_for("line 2, INC register 1: go to line 1", "the list of nodes")
+    key("Tab")
+    speech.wait_for("Nodes in line order", "Tab to the list of nodes")
+    speech.mark()
+    key("Down", "Down")
+    speech.wait_for("line 2, INC register 1: go to line 1", "Down the list of nodes")
 
 
 run(work)
