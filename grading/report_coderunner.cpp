@@ -32,6 +32,14 @@ QString html(const QStringList& lines) {
                : QStringLiteral("<p>%1</p>").arg(escaped.join(QStringLiteral("<br>")));
 }
 
+// The table's first row names its columns. Appended rather than braced: a
+// braced array of one array is that array itself to some compilers.
+QJsonArray headedRows() {
+    QJsonArray rows;
+    rows.append(header());
+    return rows;
+}
+
 QByteArray document(double fraction, const QJsonArray& rows, const QStringList& prologue,
                     const QStringList& epilogue) {
     return QJsonDocument(QJsonObject{{QStringLiteral("fraction"), fraction},
@@ -45,7 +53,7 @@ QByteArray document(double fraction, const QJsonArray& rows, const QStringList& 
 
 QByteArray coderunnerReport(const Results& r) {
     const SubmissionResult& s = r.submissions.at(0);
-    QJsonArray rows{header()};
+    QJsonArray rows = headedRows();
     for (const TestEntry& t : testsOf(r, s))
         rows.append(row(t));
     QStringList summary = studentSummary(r, s).split(u'\n');
@@ -54,7 +62,7 @@ QByteArray coderunnerReport(const Results& r) {
 }
 
 QByteArray coderunnerNoProgram(const QString& why) {
-    return document(0, QJsonArray{header()}, why.split(u'\n'), {});
+    return document(0, headedRows(), why.split(u'\n'), {});
 }
 
 } // namespace grading

@@ -155,6 +155,9 @@ private:
     frmMain& window_;
     std::array<FocusArea*, pelmora::RegisterCount> registers_{};
     FocusArea* listing_ = nullptr;
+    // The program pane, held apart from the window: the pane's events still
+    // reach the filter while the window is being destroyed.
+    QObject* pane_ = nullptr;
     Announcement* announcement_ = nullptr;
     std::array<PanelPart*, pelmora::ListingRows> rows_{};
 

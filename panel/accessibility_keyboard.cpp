@@ -59,7 +59,8 @@ void PanelAccessibility::openToTheKeyboard() {
     window.txtProg()->setAccessibleName(tr("Program"));
     window.txtProg()->verticalScrollBar()->setAccessibleName(tr("Program scroll bar"));
     window.txtProg()->horizontalScrollBar()->setAccessibleName(tr("Program horizontal scroll bar"));
-    window.txtProg()->installEventFilter(this);
+    pane_ = window.txtProg();
+    pane_->installEventFilter(this);
 }
 
 bool PanelAccessibility::eventFilter(QObject* watched, QEvent* event) {
@@ -72,7 +73,7 @@ bool PanelAccessibility::eventFilter(QObject* watched, QEvent* event) {
         });
         return false;
     }
-    if (watched != window_.txtProg() || event->type() != QEvent::KeyPress)
+    if (watched != pane_ || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::ShiftModifier;
