@@ -31,6 +31,8 @@ class TestTranslations : public QObject {
 private slots:
     void menus_data() { addLanguages(); }
     void menus();
+    void accessKeys_data();
+    void accessKeys();
     void windowTexts_data() { addLanguages(); }
     void windowTexts();
     void dialogs_data();
@@ -167,6 +169,36 @@ void TestTranslations::menus() {
     QVERIFY(translators.translated());
     const Menu translated;
     compareWithEnglish(language, menuTexts(english), menuTexts(translated));
+}
+
+void TestTranslations::accessKeys_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const char* language : Languages)
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The bar and every menu on it give each entry a key of its own: two
+// entries sharing a key only move between them and run neither.
+void TestTranslations::accessKeys() {
+    QFETCH(QString, language);
+    const Translators translators{QLocale(language)};
+    const Menu menu;
+    const auto checkKeys = [](const QString& where, const QList<QAction*>& actions) {
+        std::map<QString, QString> owners;
+        for (const QAction* action : actions) {
+            if (action->isSeparator())
+                continue;
+            const QString key = QKeySequence::mnemonic(action->text()).toString();
+            QVERIFY2(!key.isEmpty(), qPrintable(where + QStringLiteral(": ") + action->text()));
+            const auto [owner, added] = owners.emplace(key, action->text());
+            QVERIFY2(added, qPrintable(QStringLiteral("%1: %2 for \"%3\" and \"%4\"")
+                                           .arg(where, key, owner->second, action->text())));
+        }
+    };
+    checkKeys(QStringLiteral("menu bar"), menu.actions());
+    for (const QAction* top : menu.actions())
+        checkKeys(top->menu()->objectName(), top->menu()->actions());
 }
 
 void TestTranslations::windowTexts() {
