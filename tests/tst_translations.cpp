@@ -33,6 +33,8 @@ private slots:
     void menus();
     void accessKeys_data();
     void accessKeys();
+    void altNeverTypes_data();
+    void altNeverTypes();
     void windowTexts_data() { addLanguages(); }
     void windowTexts();
     void dialogs_data();
@@ -199,6 +201,35 @@ void TestTranslations::accessKeys() {
     checkKeys(QStringLiteral("menu bar"), menu.actions());
     for (const QAction* top : menu.actions())
         checkKeys(top->menu()->objectName(), top->menu()->actions());
+}
+
+void TestTranslations::altNeverTypes_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::newRow("en Z") << "en" << QList<int>{Qt::Key_Z};
+    QTest::newRow("en digit") << "en" << QList<int>{Qt::Key_7};
+    QTest::newRow("de F E") << "de" << QList<int>{Qt::Key_F, Qt::Key_E};
+    QTest::newRow("fr Z") << "fr" << QList<int>{Qt::Key_Z};
+    QTest::newRow("es T") << "es" << QList<int>{Qt::Key_T};
+}
+
+// Alt with a key that no menu takes leaves the program as it was; the same
+// keys without Alt still type.
+void TestTranslations::altNeverTypes() {
+    QFETCH(QString, language);
+    QFETCH(QList<int>, keys);
+    const Translators translators{QLocale(language)};
+    Panel p;
+    p.w().show();
+    QVERIFY(QTest::qWaitForWindowActive(&p.w()));
+    p.type(QStringLiteral("1 END"));
+    p.w().txtProg()->setFocus();
+    p.w().txtProg()->moveCursor(QTextCursor::End);
+    for (const int key : keys)
+        QTest::keyClick(p.w().txtProg(), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(p.w().txtProg()->toPlainText(), QStringLiteral("1 END"));
+    QTest::keyClick(p.w().txtProg(), Qt::Key(keys.first()));
+    QCOMPARE(p.w().txtProg()->toPlainText().size(), 6);
 }
 
 void TestTranslations::windowTexts() {
