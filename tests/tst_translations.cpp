@@ -47,6 +47,8 @@ private slots:
     void spokenTexts();
     void announcements_data();
     void announcements();
+    void plurals_data();
+    void plurals();
     void qtOwnTexts_data() { addLanguages(); }
     void qtOwnTexts();
     void englishAsWritten_data();
@@ -403,6 +405,38 @@ void TestTranslations::announcements() {
     press([&] { p.w()._mnuDebugRegisters_Action(); });
     heard.last().truncate(said.last().size());
     QCOMPARE(heard, said);
+}
+
+void TestTranslations::plurals_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("said");
+    const QString one = QStringLiteral("1 END");
+    const QString two = QStringLiteral("1 INC 0 2\n2 END");
+    QTest::newRow("en 1") << "en" << one << "stopped at END after 1 step;";
+    QTest::newRow("en 2") << "en" << two << "stopped at END after 2 steps;";
+    QTest::newRow("unknown 1") << "tlh" << one << "stopped at END after 1 step;";
+    QTest::newRow("de 1") << "de" << one << "bei END nach 1 Schritt angehalten;";
+    QTest::newRow("de 2") << "de" << two << "bei END nach 2 Schritten angehalten;";
+    QTest::newRow("fr 1") << "fr" << one << "arrêté sur END après 1 pas\u00a0;";
+    QTest::newRow("es 1") << "es" << one << "detenido en END tras 1 paso;";
+    QTest::newRow("es 2") << "es" << two << "detenido en END tras 2 pasos;";
+}
+
+// A count reads as the language says it: one step, two steps.
+void TestTranslations::plurals() {
+    QFETCH(QString, language);
+    QFETCH(QString, program);
+    QFETCH(QString, said);
+    const Translators translators{QLocale(language)};
+    Panel p;
+    const auto* announcement = p.w().findChild<panel::Announcement*>();
+    p.type(program);
+    p.w().btnReset_click();
+    // Each line runs once, END last.
+    for (qsizetype line = 0; line <= program.count(u'\n'); ++line)
+        p.w().btnStep_Click();
+    QVERIFY2(announcement->text().contains(said), qPrintable(announcement->text()));
 }
 
 void TestTranslations::qtOwnTexts() {
