@@ -151,11 +151,22 @@ template <typename W> void checkRoom(const W& widget) {
                                       .arg(r.size.height())));
 }
 
+// Every text fits, and a button widened for its caption stays within the
+// window and clear of the others.
 void checkFits(const QWidget& root) {
     for (const QLabel* label : root.findChildren<QLabel*>())
         checkRoom(*label);
-    for (const QAbstractButton* button : root.findChildren<QAbstractButton*>())
+    const QList<QAbstractButton*> buttons = root.findChildren<QAbstractButton*>();
+    for (const QAbstractButton* button : buttons) {
         checkRoom(*button);
+        if (button->parentWidget() != &root)
+            continue;
+        QVERIFY2(root.rect().contains(button->geometry()), qPrintable(button->objectName()));
+        for (const QAbstractButton* other : buttons)
+            QVERIFY2(other == button || other->parentWidget() != &root ||
+                         !other->geometry().intersects(button->geometry()),
+                     qPrintable(button->objectName() + u' ' + other->objectName()));
+    }
 }
 
 } // namespace

@@ -371,14 +371,14 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>Abb&amp;ruch</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>documents::frmSaveChanges</name>
     <message>
         <source>Save changes before closing?</source>
-        <translation>Vor dem Schließen speichern?</translation>
+        <translation>Änderungen speichern?</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>Abb&amp;ruch</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Set Sepped</source>

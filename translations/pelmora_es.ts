@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;Acerca de...</translation>
+        <translation>&amp;Acerca de Pelmora...</translation>
     </message>
     <message>
         <source>&amp;Debug</source>

@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Invalid Argument</source>
-        <translation>Argument non valable</translation>
+        <translation>Argument non valide</translation>
     </message>
     <message>
         <source>Too Many Arguments</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>À &amp;propos...</translation>
+        <translation>À &amp;propos de Pelmora...</translation>
     </message>
     <message>
         <source>&amp;Debug</source>
