@@ -25,8 +25,9 @@ class QPlainTextEdit;
 class QShortcut;
 
 namespace flow {
+class FlowGraphView;
 class frmFlowGraph;
-}
+} // namespace flow
 
 namespace panel {
 
@@ -281,6 +282,7 @@ private:
     void buildListing();
     void buildPane();
     void bindMenuHandlers();
+    void speakWalks(flow::FlowGraphView* view);
     void buildBreakpointMarks();
     void bindBreakpointItems();
     void enableBreakpointItems();

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibility.h"
+#include "flow_graph_view.h"
 #include "frm_flow_graph.h"
 #include "frm_main.h"
 #include "program_lines.h"
@@ -26,10 +28,23 @@ void frmMain::_mnuDebugFlowGraph_Action() {
             if (const int32_t textLine = pelmora::textLineOfProgramLine(programText(), line))
                 GoLineProc(textLine);
         });
+        speakWalks(flowGraph_->findChild<flow::FlowGraphView*>());
     }
     flowGraph_->show();
     flowGraph_->raise();
     flowGraph_->activateWindow();
+}
+
+// Screen readers do not read a new name of the widget that has the focus, so
+// each node that the keys walk to is announced. The lit node following a run
+// is not: a run is heard only at its end.
+void frmMain::speakWalks(flow::FlowGraphView* view) {
+    auto* spoken = new Announcement(flowGraph_);
+    connect(view, &flow::FlowGraphView::focusLineChanged, spoken,
+            [this, view, spoken](int32_t line) {
+                if (view->hasFocus() && !Timer1_.isActive() && !runBack_.isActive())
+                    spoken->show(view->sentence(line));
+            });
 }
 
 } // namespace panel
