@@ -41,6 +41,8 @@ bool MenuMnemonics::eventFilter(QObject* watched, QEvent* event) {
             altHeld_ = event->type() == QEvent::KeyPress;
             setKeyboard(keyboard_ || altHeld_);
         }
+        if (event->type() == QEvent::KeyPress && unclaimedAccessKey(watched, *key))
+            return true;
         break;
     }
     case QEvent::MouseButtonPress:
@@ -51,6 +53,18 @@ bool MenuMnemonics::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QProxyStyle::eventFilter(watched, event);
+}
+
+// Alt with a letter reaches a text field only when no menu took it; the
+// user meant a command, so the letter is not typed. Ctrl+Alt is left alone:
+// some keyboards type characters with it.
+bool MenuMnemonics::unclaimedAccessKey(const QObject* watched, const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (!(modifiers & Qt::AltModifier) || (modifiers & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    if (key.text().isEmpty() || !key.text().at(0).isPrint() || !watched->isWidgetType())
+        return false;
+    return static_cast<const QWidget*>(watched)->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
 void MenuMnemonics::setKeyboard(bool keyboard) {

@@ -3,12 +3,14 @@
 
 #include <QProxyStyle>
 
+class QKeyEvent;
 class QMenuBar;
 
 // The menus' access keys as desktops that hide them show them: the
 // underlines appear while Alt is held and while menus opened from the
 // keyboard (Alt, Alt+letter or F10) are open, and never for a mouse user,
-// whatever the style would draw by itself. F10 opens the first menu.
+// whatever the style would draw by itself. F10 opens the first menu. An
+// Alt combination that no menu takes never types into a text field.
 class MenuMnemonics : public QProxyStyle {
     Q_OBJECT
 
@@ -25,6 +27,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static bool unclaimedAccessKey(const QObject* watched, const QKeyEvent& key);
     void setKeyboard(bool keyboard);
     void openFirstMenu();
     void repaint();

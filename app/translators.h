@@ -6,9 +6,10 @@
 
 // The window's texts in the user's language, and Qt's own (its standard
 // buttons and dialogs) to match, installed for as long as this lives.
-// English is the language the texts are written in and needs neither, so
-// an English or unknown language leaves every text as it is. A QTranslator
-// takes itself out of the application when it is destroyed.
+// English is the language the texts are written in: an English or unknown
+// language takes only the English singular and plural forms of the texts
+// with a count. A QTranslator takes itself out of the application when it
+// is destroyed.
 class Translators {
 public:
     explicit Translators(const QLocale& language);

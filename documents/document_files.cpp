@@ -83,8 +83,8 @@ bool DocumentFiles::OpenFile(const QString& path) {
         break;
     case pelmora::ReadResult::TooLarge:
         report(tr("Could not open \"%1\": %2."), path,
-               tr("larger than %1 MB, too large for a program")
-                   .arg(pelmora::MaxProgramBytes / (1024 * 1024)));
+               tr("larger than %n MB, too large for a program", nullptr,
+                  int(pelmora::MaxProgramBytes / (1024 * 1024))));
         return false;
     case pelmora::ReadResult::Failed:
         report(tr("Could not read \"%1\": %2."), path, file.errorString());
@@ -94,8 +94,8 @@ bool DocumentFiles::OpenFile(const QString& path) {
     const QString text = pelmora::decodeText(bytes, format);
     if (pelmora::longestLine(text) > pelmora::MaxProgramLineChars) {
         report(tr("Could not open \"%1\": %2."), path,
-               tr("a line of more than %1 characters, too long for a program")
-                   .arg(pelmora::MaxProgramLineChars));
+               tr("a line of more than %n characters, too long for a program", nullptr,
+                  int(pelmora::MaxProgramLineChars)));
         return false;
     }
     host.txtProg.setPlainText(text);

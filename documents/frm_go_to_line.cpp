@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_go_to_line.h"
 
+#include "caption_room.h"
 #include "editing.h"
 #include "layout_font.h"
 
@@ -55,6 +56,7 @@ frmGoToLine::frmGoToLine(QPlainTextEdit& pane, QWidget* parent)
     cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(70, 51, 60, 17);
+    widenToCaption(*cmdCancel, cmdOK);
     // Return always answers OK, whichever button has the focus; Escape and
     // the close box cancel.
     cmdOK->setAutoDefault(false);

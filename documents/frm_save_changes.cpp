@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_save_changes.h"
 
+#include "caption_room.h"
 #include "layout_font.h"
 #include "message_box.h"
 
@@ -56,6 +57,7 @@ frmSaveChanges::frmSaveChanges(QWidget* parent)
     DontSave = button(this, "DontSave", tr("Don't Save"), {13, 100, 90, 20});
     Cancel = button(this, "Cancel", tr("Cancel"), {184, 100, 69, 20});
     Save = button(this, "Save", tr("Save"), {265, 100, 69, 20});
+    widenToCaption(*Cancel, nullptr);
     Save->setDefault(true);
     setTabOrder(DontSave, Cancel);
     setTabOrder(Cancel, Save);

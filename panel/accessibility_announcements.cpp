@@ -101,7 +101,7 @@ QString PanelAccessibility::halted(int steps) const {
     for (int r = 0; r < pelmora::RegisterCount; ++r)
         if (registerValue(r) != startValues_[size_t(r)])
             changed.append(r);
-    const QString stopped = tr("stopped at END after %1 steps").arg(steps);
+    const QString stopped = tr("stopped at END after %n steps", nullptr, steps);
     if (changed.isEmpty())
         return tr("%1; no register changed").arg(stopped);
     return tr("%1; %2").arg(stopped, registersSaid(changed));

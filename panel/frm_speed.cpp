@@ -2,6 +2,7 @@
 #include "frm_speed.h"
 
 #include "accessibility.h"
+#include "caption_room.h"
 #include "layout_font.h"
 #include "parser.h"
 
@@ -81,6 +82,7 @@ frmSpeed::frmSpeed(int32_t& pel_interval, QWidget* parent)
     setModal(true);
     setFixedSize(152, 81);
     setFont(documents::layoutFont(font(), 12));
+    documents::widenToCaption(*cmdCancel, cmdOK);
 
     // Return always answers OK, whichever button has the focus; Escape and
     // the close box reject the dialog.

@@ -4,10 +4,16 @@
 # the .ts files over the window's sources, changes nothing and leaves no
 # entry unfinished, so every text the window shows has its translation and
 # none is left over from a text that is gone.
-# Usage: translations_check.sh LUPDATE TS_FILE... -- SOURCE...
+# Usage: translations_check.sh LUPDATE [-pluralonly] TS_FILE... -- SOURCE...
+# (-pluralonly for a file that holds only the texts with a count)
 set -eu
 LUPDATE=$1
 shift
+OPTIONS=""
+if [ "$1" = "-pluralonly" ]; then
+    OPTIONS=$1
+    shift
+fi
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 TS=""
@@ -22,7 +28,7 @@ for ts in $TS; do
     copy="$WORK/$(basename "$ts")"
     # -no-obsolete drops the entries of texts that are gone: the comparison
     # below finds them.
-    "$LUPDATE" -silent -no-obsolete -locations none "$@" -ts "$copy"
+    "$LUPDATE" -silent $OPTIONS -no-obsolete -locations none "$@" -ts "$copy"
     if grep -q 'type="unfinished"' "$copy"; then
         echo "$(basename "$ts"): unfinished entries:"
         grep -B2 'type="unfinished"' "$copy" | grep '<source>'

@@ -16,6 +16,8 @@ private slots:
     void initTestCase();
     void programFileType_data();
     void programFileType();
+    void programFileTypeNamed_data();
+    void programFileTypeNamed();
     void desktopEntry();
     void iconSizes_data();
     void iconSizes();
@@ -62,6 +64,27 @@ void TestDesktopIntegration::programFileType() {
     QVERIFY(type.inherits(QStringLiteral("text/plain")));
     QCOMPARE(type.comment(), QStringLiteral("Pelmora program"));
     QCOMPARE(type.iconName(), QStringLiteral("text-x-pelmora"));
+}
+
+void TestDesktopIntegration::programFileTypeNamed_data() {
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<QString>("comment");
+    QTest::newRow("en") << QLocale(QStringLiteral("en_US")) << "Pelmora program";
+    QTest::newRow("de") << QLocale(QStringLiteral("de_DE")) << "Pelmora-Programm";
+    QTest::newRow("fr") << QLocale(QStringLiteral("fr_FR")) << "Programme Pelmora";
+    QTest::newRow("es") << QLocale(QStringLiteral("es_ES")) << "Programa de Pelmora";
+}
+
+// A file manager names a program file in the desktop's language.
+void TestDesktopIntegration::programFileTypeNamed() {
+    QFETCH(QLocale, language);
+    QFETCH(QString, comment);
+    const QLocale before;
+    QLocale::setDefault(language);
+    const QString named =
+        QMimeDatabase().mimeTypeForName(QStringLiteral("text/x-pelmora")).comment();
+    QLocale::setDefault(before);
+    QCOMPARE(named, comment);
 }
 
 void TestDesktopIntegration::desktopEntry() {

@@ -31,6 +31,10 @@ class TestTranslations : public QObject {
 private slots:
     void menus_data() { addLanguages(); }
     void menus();
+    void accessKeys_data();
+    void accessKeys();
+    void altNeverTypes_data();
+    void altNeverTypes();
     void windowTexts_data() { addLanguages(); }
     void windowTexts();
     void dialogs_data();
@@ -43,6 +47,8 @@ private slots:
     void spokenTexts();
     void announcements_data();
     void announcements();
+    void plurals_data();
+    void plurals();
     void qtOwnTexts_data() { addLanguages(); }
     void qtOwnTexts();
     void englishAsWritten_data();
@@ -145,11 +151,22 @@ template <typename W> void checkRoom(const W& widget) {
                                       .arg(r.size.height())));
 }
 
+// Every text fits, and a button widened for its caption stays within the
+// window and clear of the others.
 void checkFits(const QWidget& root) {
     for (const QLabel* label : root.findChildren<QLabel*>())
         checkRoom(*label);
-    for (const QAbstractButton* button : root.findChildren<QAbstractButton*>())
+    const QList<QAbstractButton*> buttons = root.findChildren<QAbstractButton*>();
+    for (const QAbstractButton* button : buttons) {
         checkRoom(*button);
+        if (button->parentWidget() != &root)
+            continue;
+        QVERIFY2(root.rect().contains(button->geometry()), qPrintable(button->objectName()));
+        for (const QAbstractButton* other : buttons)
+            QVERIFY2(other == button || other->parentWidget() != &root ||
+                         !other->geometry().intersects(button->geometry()),
+                     qPrintable(button->objectName() + u' ' + other->objectName()));
+    }
 }
 
 } // namespace
@@ -167,6 +184,65 @@ void TestTranslations::menus() {
     QVERIFY(translators.translated());
     const Menu translated;
     compareWithEnglish(language, menuTexts(english), menuTexts(translated));
+}
+
+void TestTranslations::accessKeys_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const char* language : Languages)
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The bar and every menu on it give each entry a key of its own: two
+// entries sharing a key only move between them and run neither.
+void TestTranslations::accessKeys() {
+    QFETCH(QString, language);
+    const Translators translators{QLocale(language)};
+    const Menu menu;
+    const auto checkKeys = [](const QString& where, const QList<QAction*>& actions) {
+        std::map<QString, QString> owners;
+        for (const QAction* action : actions) {
+            if (action->isSeparator())
+                continue;
+            const QString key = QKeySequence::mnemonic(action->text()).toString();
+            QVERIFY2(!key.isEmpty(), qPrintable(where + QStringLiteral(": ") + action->text()));
+            const auto [owner, added] = owners.emplace(key, action->text());
+            QVERIFY2(added, qPrintable(QStringLiteral("%1: %2 for \"%3\" and \"%4\"")
+                                           .arg(where, key, owner->second, action->text())));
+        }
+    };
+    checkKeys(QStringLiteral("menu bar"), menu.actions());
+    for (const QAction* top : menu.actions())
+        checkKeys(top->menu()->objectName(), top->menu()->actions());
+}
+
+void TestTranslations::altNeverTypes_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::newRow("en Z") << "en" << QList<int>{Qt::Key_Z};
+    QTest::newRow("en digit") << "en" << QList<int>{Qt::Key_7};
+    QTest::newRow("de F E") << "de" << QList<int>{Qt::Key_F, Qt::Key_E};
+    QTest::newRow("fr Z") << "fr" << QList<int>{Qt::Key_Z};
+    QTest::newRow("es T") << "es" << QList<int>{Qt::Key_T};
+}
+
+// Alt with a key that no menu takes leaves the program as it was; the same
+// keys without Alt still type.
+void TestTranslations::altNeverTypes() {
+    QFETCH(QString, language);
+    QFETCH(QList<int>, keys);
+    const Translators translators{QLocale(language)};
+    Panel p;
+    p.w().show();
+    QVERIFY(QTest::qWaitForWindowActive(&p.w()));
+    p.type(QStringLiteral("1 END"));
+    p.w().txtProg()->setFocus();
+    p.w().txtProg()->moveCursor(QTextCursor::End);
+    for (const int key : keys)
+        QTest::keyClick(p.w().txtProg(), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(p.w().txtProg()->toPlainText(), QStringLiteral("1 END"));
+    QTest::keyClick(p.w().txtProg(), Qt::Key(keys.first()));
+    QCOMPARE(p.w().txtProg()->toPlainText().size(), 6);
 }
 
 void TestTranslations::windowTexts() {
@@ -340,6 +416,38 @@ void TestTranslations::announcements() {
     press([&] { p.w()._mnuDebugRegisters_Action(); });
     heard.last().truncate(said.last().size());
     QCOMPARE(heard, said);
+}
+
+void TestTranslations::plurals_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("said");
+    const QString one = QStringLiteral("1 END");
+    const QString two = QStringLiteral("1 INC 0 2\n2 END");
+    QTest::newRow("en 1") << "en" << one << "stopped at END after 1 step;";
+    QTest::newRow("en 2") << "en" << two << "stopped at END after 2 steps;";
+    QTest::newRow("unknown 1") << "tlh" << one << "stopped at END after 1 step;";
+    QTest::newRow("de 1") << "de" << one << "bei END nach 1 Schritt angehalten;";
+    QTest::newRow("de 2") << "de" << two << "bei END nach 2 Schritten angehalten;";
+    QTest::newRow("fr 1") << "fr" << one << "arrêté sur END après 1 pas\u00a0;";
+    QTest::newRow("es 1") << "es" << one << "detenido en END tras 1 paso;";
+    QTest::newRow("es 2") << "es" << two << "detenido en END tras 2 pasos;";
+}
+
+// A count reads as the language says it: one step, two steps.
+void TestTranslations::plurals() {
+    QFETCH(QString, language);
+    QFETCH(QString, program);
+    QFETCH(QString, said);
+    const Translators translators{QLocale(language)};
+    Panel p;
+    const auto* announcement = p.w().findChild<panel::Announcement*>();
+    p.type(program);
+    p.w().btnReset_click();
+    // Each line runs once, END last.
+    for (qsizetype line = 0; line <= program.count(u'\n'); ++line)
+        p.w().btnStep_Click();
+    QVERIFY2(announcement->text().contains(said), qPrintable(announcement->text()));
 }
 
 void TestTranslations::qtOwnTexts() {

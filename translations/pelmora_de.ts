@@ -71,10 +71,6 @@
         <translation>„%1“ konnte nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <source>larger than %1 MB, too large for a program</source>
-        <translation>größer als %1 MB und damit zu groß für ein Programm</translation>
-    </message>
-    <message>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <translation>„%1“ konnte nicht gelesen werden: %2.</translation>
     </message>
@@ -82,9 +78,19 @@
         <source>Could not save &quot;%1&quot;: %2.</source>
         <translation>„%1“ konnte nicht gespeichert werden: %2.</translation>
     </message>
-    <message>
-        <source>a line of more than %1 characters, too long for a program</source>
-        <translation>eine Zeile mit mehr als %1 Zeichen und damit zu lang für ein Programm</translation>
+    <message numerus="yes">
+        <source>larger than %n MB, too large for a program</source>
+        <translation>
+            <numerusform>größer als %n MB und damit zu groß für ein Programm</numerusform>
+            <numerusform>größer als %n MB und damit zu groß für ein Programm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a line of more than %n characters, too long for a program</source>
+        <translation>
+            <numerusform>eine Zeile mit mehr als %n Zeichen und damit zu lang für ein Programm</numerusform>
+            <numerusform>eine Zeile mit mehr als %n Zeichen und damit zu lang für ein Programm</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -365,14 +371,14 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>Abb&amp;ruch</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>documents::frmSaveChanges</name>
     <message>
         <source>Save changes before closing?</source>
-        <translation>Vor dem Schließen speichern?</translation>
+        <translation>Änderungen speichern?</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
@@ -380,7 +386,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -535,10 +541,6 @@
         <translation>%1; %2</translation>
     </message>
     <message>
-        <source>stopped at END after %1 steps</source>
-        <translation>bei END nach %1 Schritten angehalten</translation>
-    </message>
-    <message>
         <source>line %1, END</source>
         <translation>Zeile %1, END</translation>
     </message>
@@ -605,6 +607,13 @@
     <message>
         <source>Program horizontal scroll bar</source>
         <translation>Horizontale Bildlaufleiste des Programms</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped at END after %n steps</source>
+        <translation>
+            <numerusform>bei END nach %n Schritt angehalten</numerusform>
+            <numerusform>bei END nach %n Schritten angehalten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -728,7 +737,7 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>Abb&amp;ruch</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Set Sepped</source>

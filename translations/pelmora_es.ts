@@ -71,10 +71,6 @@
         <translation>No se pudo abrir «%1»: %2.</translation>
     </message>
     <message>
-        <source>larger than %1 MB, too large for a program</source>
-        <translation>más de %1 MB, demasiado grande para un programa</translation>
-    </message>
-    <message>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <translation>No se pudo leer «%1»: %2.</translation>
     </message>
@@ -82,9 +78,19 @@
         <source>Could not save &quot;%1&quot;: %2.</source>
         <translation>No se pudo guardar «%1»: %2.</translation>
     </message>
-    <message>
-        <source>a line of more than %1 characters, too long for a program</source>
-        <translation>una línea de más de %1 caracteres, demasiado larga para un programa</translation>
+    <message numerus="yes">
+        <source>larger than %n MB, too large for a program</source>
+        <translation>
+            <numerusform>más de %n MB, demasiado grande para un programa</numerusform>
+            <numerusform>más de %n MB, demasiado grande para un programa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a line of more than %n characters, too long for a program</source>
+        <translation>
+            <numerusform>una línea de más de %n carácter, demasiado larga para un programa</numerusform>
+            <numerusform>una línea de más de %n caracteres, demasiado larga para un programa</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -208,7 +214,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Seleccionar &amp;todo</translation>
+        <translation>&amp;Seleccionar todo</translation>
     </message>
     <message>
         <source>&amp;Go to line...</source>
@@ -236,7 +242,7 @@
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;Acerca de...</translation>
+        <translation>&amp;Acerca de Pelmora...</translation>
     </message>
     <message>
         <source>&amp;Debug</source>
@@ -535,10 +541,6 @@
         <translation>%1; %2</translation>
     </message>
     <message>
-        <source>stopped at END after %1 steps</source>
-        <translation>detenido en END tras %1 pasos</translation>
-    </message>
-    <message>
         <source>line %1, END</source>
         <translation>línea %1, END</translation>
     </message>
@@ -605,6 +607,13 @@
     <message>
         <source>Program horizontal scroll bar</source>
         <translation>Barra de desplazamiento horizontal del programa</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped at END after %n steps</source>
+        <translation>
+            <numerusform>detenido en END tras %n paso</numerusform>
+            <numerusform>detenido en END tras %n pasos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -71,10 +71,6 @@
         <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>larger than %1 MB, too large for a program</source>
-        <translation>plus de %1 Mo, trop grand pour un programme</translation>
-    </message>
-    <message>
         <source>Could not read &quot;%1&quot;: %2.</source>
         <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
@@ -82,9 +78,19 @@
         <source>Could not save &quot;%1&quot;: %2.</source>
         <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
-    <message>
-        <source>a line of more than %1 characters, too long for a program</source>
-        <translation>une ligne de plus de %1 caractères, trop longue pour un programme</translation>
+    <message numerus="yes">
+        <source>larger than %n MB, too large for a program</source>
+        <translation>
+            <numerusform>plus de %n Mo, trop grand pour un programme</numerusform>
+            <numerusform>plus de %n Mo, trop grand pour un programme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a line of more than %n characters, too long for a program</source>
+        <translation>
+            <numerusform>une ligne de plus de %n caractère, trop longue pour un programme</numerusform>
+            <numerusform>une ligne de plus de %n caractères, trop longue pour un programme</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -110,7 +116,7 @@
     </message>
     <message>
         <source>Invalid Argument</source>
-        <translation>Argument non valable</translation>
+        <translation>Argument non valide</translation>
     </message>
     <message>
         <source>Too Many Arguments</source>
@@ -236,7 +242,7 @@
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>À &amp;propos...</translation>
+        <translation>À &amp;propos de Pelmora...</translation>
     </message>
     <message>
         <source>&amp;Debug</source>
@@ -535,10 +541,6 @@
         <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
-        <source>stopped at END after %1 steps</source>
-        <translation>arrêté sur END après %1 pas</translation>
-    </message>
-    <message>
         <source>line %1, END</source>
         <translation>ligne %1, END</translation>
     </message>
@@ -605,6 +607,13 @@
     <message>
         <source>Program horizontal scroll bar</source>
         <translation>Barre de défilement horizontale du programme</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped at END after %n steps</source>
+        <translation>
+            <numerusform>arrêté sur END après %n pas</numerusform>
+            <numerusform>arrêté sur END après %n pas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
