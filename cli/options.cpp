@@ -21,10 +21,12 @@ const QCommandLineOption RegistersOption(
     QStringLiteral("Start registers 0, 1, ... with these values, each 0 to 15, and the "
                    "others with 0; without it, register r starts with r."),
     QStringLiteral("V0,V1,..."));
-const QCommandLineOption MaxStepsOption(
-    QStringLiteral("max-steps"),
-    QStringLiteral("Stop after N steps, N from 0 to %1 (default 1000000).").arg(MaxStepsLimit),
-    QStringLiteral("N"));
+const QCommandLineOption
+    MaxStepsOption(QStringLiteral("max-steps"),
+                   QStringLiteral("Stop after N steps, N from 0 to %1 (default %2).")
+                       .arg(MaxStepsLimit)
+                       .arg(DefaultMaxSteps),
+                   QStringLiteral("N"));
 const QCommandLineOption
     TraceOption(QStringLiteral("trace"),
                 QStringLiteral("Print every step: its instruction and the registers after it."));
