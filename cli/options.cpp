@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
+#include "exit_codes.h"
 #include "file_names.h"
 #include "graph_format.h"
 #include "option_number.h"
@@ -85,6 +86,19 @@ QString readGraphFile(const QString& name, Options& o) {
     return {};
 }
 
+QString exitCodes() {
+    using namespace pelmora::exit_code;
+    return pelmora::usage::exitCodes({
+        {Success, QStringLiteral("the program reached END")},
+        {RunStepLimit, QStringLiteral("the step limit stopped it")},
+        {RunProgramFault, QStringLiteral("the program has a fault")},
+        {RunNeverHalts, QStringLiteral("the program never halts (a machine state repeats)")},
+        {Usage, QStringLiteral("bad usage, or a --graph file of an unknown format")},
+        {CannotRead, QStringLiteral("the file cannot be read")},
+        {OutputFailed, QStringLiteral("the output (or the --graph file) could not be written")},
+    });
+}
+
 } // namespace
 
 QString usageText() {
@@ -93,15 +107,8 @@ QString usageText() {
     return pelmora::usage::help(
         parser, QStringLiteral("pelmora-run [options] FILE"),
         QStringLiteral("\nNumbers are written with the digits 0 to 9; blanks around them are "
-                       "ignored.\n"
-                       "\nExit codes:\n"
-                       "  0   the program reached END\n"
-                       "  1   the step limit stopped it\n"
-                       "  2   the program has a fault\n"
-                       "  3   the program never halts (a machine state repeats)\n"
-                       "  64  bad usage, or a --graph file of an unknown format\n"
-                       "  66  the file cannot be read\n"
-                       "  74  the output (or the --graph file) could not be written\n"));
+                       "ignored.\n") +
+            exitCodes());
 }
 
 QString versionText() {
