@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
+#include "exit_codes.h"
 #include "pelmora_version.h"
 #include "usage.h"
 
@@ -87,10 +88,11 @@ QString commandLineHelp() {
     return pelmora::usage::help(
         parser, QStringLiteral("pelmora [options] [FILE]"),
         QStringLiteral("\nThe toolkit's standard options, such as -platform NAME and -style "
-                       "NAME,\nare accepted too.\n"
-                       "\nExit codes:\n"
-                       "  0   the window was closed\n"
-                       "  64  bad usage\n"));
+                       "NAME,\nare accepted too.\n") +
+            pelmora::usage::exitCodes({
+                {pelmora::exit_code::Success, QStringLiteral("the window was closed")},
+                {pelmora::exit_code::Usage, QStringLiteral("bad usage")},
+            }));
 }
 
 QString commandLineVersion() {

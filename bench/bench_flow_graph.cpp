@@ -48,7 +48,7 @@ QString endlessLoop() {
 
 void BM_LayoutAndFirstDrawing(benchmark::State& state) {
     pelmora::State program;
-    if (parser::ParseString(program, loops(int(state.range(0)))).error_code != 0)
+    if (parser::ParseString(program, loops(int(state.range(0)))).error_code != pelmora::Fault::None)
         qFatal("the benchmark's program does not parse");
     for (auto _ : state) {
         flow::frmFlowGraph window;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check_options.h"
 
+#include "exit_codes.h"
 #include "file_names.h"
 #include "gradebook.h"
 #include "option_number.h"
@@ -21,15 +22,19 @@ const char* const Description =
     "exercise file's stem in any letter case (CLASS/anna/addition.plm): a\n"
     "gradebook. A folder that itself holds such files is one student's.";
 
-const char* const Tail = "\nNumbers are written with the digits 0 to 9; blanks around them are "
-                         "ignored.\n"
-                         "\nExit codes:\n"
-                         "  0   every submission passes\n"
-                         "  1   some submission fails\n"
-                         "  2   the exercise is invalid\n"
-                         "  64  bad usage\n"
-                         "  66  a file cannot be read\n"
-                         "  74  the report could not be written\n";
+QString tail() {
+    using namespace pelmora::exit_code;
+    return QStringLiteral("\nNumbers are written with the digits 0 to 9; blanks around them are "
+                          "ignored.\n") +
+           pelmora::usage::exitCodes({
+               {Success, QStringLiteral("every submission passes")},
+               {CheckSomeFail, QStringLiteral("some submission fails")},
+               {CheckInvalidExercise, QStringLiteral("the exercise is invalid")},
+               {Usage, QStringLiteral("bad usage")},
+               {CannotRead, QStringLiteral("a file cannot be read")},
+               {OutputFailed, QStringLiteral("the report could not be written")},
+           });
+}
 
 const QCommandLineOption
     FormatOption(QStringLiteral("format"),
@@ -204,8 +209,7 @@ QString checkHelp() {
     QCommandLineParser p;
     describe(p);
     return pelmora::usage::help(
-        p, QStringLiteral("pelmora-check [options] EXERCISE... [SUBMISSION...]"),
-        QString::fromLatin1(Tail));
+        p, QStringLiteral("pelmora-check [options] EXERCISE... [SUBMISSION...]"), tail());
 }
 
 ParsedCheckOptions parseCheckOptions(const QStringList& arguments) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
+#include "exit_codes.h"
 #include "file_names.h"
 #include "graph_format.h"
 #include "option_number.h"
@@ -21,10 +22,12 @@ const QCommandLineOption RegistersOption(
     QStringLiteral("Start registers 0, 1, ... with these values, each 0 to 15, and the "
                    "others with 0; without it, register r starts with r."),
     QStringLiteral("V0,V1,..."));
-const QCommandLineOption MaxStepsOption(
-    QStringLiteral("max-steps"),
-    QStringLiteral("Stop after N steps, N from 0 to %1 (default 1000000).").arg(MaxStepsLimit),
-    QStringLiteral("N"));
+const QCommandLineOption
+    MaxStepsOption(QStringLiteral("max-steps"),
+                   QStringLiteral("Stop after N steps, N from 0 to %1 (default %2).")
+                       .arg(MaxStepsLimit)
+                       .arg(DefaultMaxSteps),
+                   QStringLiteral("N"));
 const QCommandLineOption
     TraceOption(QStringLiteral("trace"),
                 QStringLiteral("Print every step: its instruction and the registers after it."));
@@ -83,6 +86,19 @@ QString readGraphFile(const QString& name, Options& o) {
     return {};
 }
 
+QString exitCodes() {
+    using namespace pelmora::exit_code;
+    return pelmora::usage::exitCodes({
+        {Success, QStringLiteral("the program reached END")},
+        {RunStepLimit, QStringLiteral("the step limit stopped it")},
+        {RunProgramFault, QStringLiteral("the program has a fault")},
+        {RunNeverHalts, QStringLiteral("the program never halts (a machine state repeats)")},
+        {Usage, QStringLiteral("bad usage, or a --graph file of an unknown format")},
+        {CannotRead, QStringLiteral("the file cannot be read")},
+        {OutputFailed, QStringLiteral("the output (or the --graph file) could not be written")},
+    });
+}
+
 } // namespace
 
 QString usageText() {
@@ -91,15 +107,8 @@ QString usageText() {
     return pelmora::usage::help(
         parser, QStringLiteral("pelmora-run [options] FILE"),
         QStringLiteral("\nNumbers are written with the digits 0 to 9; blanks around them are "
-                       "ignored.\n"
-                       "\nExit codes:\n"
-                       "  0   the program reached END\n"
-                       "  1   the step limit stopped it\n"
-                       "  2   the program has a fault\n"
-                       "  3   the program never halts (a machine state repeats)\n"
-                       "  64  bad usage, or a --graph file of an unknown format\n"
-                       "  66  the file cannot be read\n"
-                       "  74  the output (or the --graph file) could not be written\n"));
+                       "ignored.\n") +
+            exitCodes());
 }
 
 QString versionText() {

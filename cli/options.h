@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "state.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -11,10 +13,12 @@ namespace cli {
 
 // The most steps --max-steps accepts.
 constexpr int64_t MaxStepsLimit = 1000000000000000000LL;
+// The steps a run gets without --max-steps.
+constexpr int64_t DefaultMaxSteps = 1000000;
 
 struct Options {
-    std::array<int32_t, 10> registers{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    int64_t maxSteps = 1000000;
+    std::array<int32_t, pelmora::RegisterCount> registers = pelmora::StartRegisters;
+    int64_t maxSteps = DefaultMaxSteps;
     bool trace = false;
     bool help = false;
     bool version = false;

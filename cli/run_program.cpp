@@ -51,7 +51,7 @@ void write(Output& out, const QByteArray& line) {
 QByteArray unfinishedReport(const pelmora::RunResult& r) {
     if (r.end == pelmora::RunEnd::Endless)
         return pelmora::endlessText(r.steps, r.cycleLength, r.cycleLines).toUtf8() + '\n';
-    return "step limit: stopped after " + pelmora::counted(r.steps, u"step", u"steps").toUtf8() +
+    return pelmora::stepLimitStopped(r.steps).toUtf8() +
            " without reaching END (raise --max-steps to go on)\n";
 }
 

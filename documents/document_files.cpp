@@ -19,9 +19,8 @@ namespace {
 
 const QString TitlePrefix = QStringLiteral("Pelmora - ");
 
-// The word of an untitled document's title. The title is where the name is
-// kept, so the word is read back from it in the same language.
-QString untitled() {
+// The word of an untitled document's title.
+QString untitledWord() {
     return QCoreApplication::translate("DocumentFiles", "Untitled",
                                        "the name of a document never saved");
 }
@@ -42,16 +41,17 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString& reason) {
 } // namespace
 
 QString untitledTitle() {
-    return TitlePrefix + untitled();
+    return TitlePrefix + untitledWord();
 }
 
-DocumentFiles::DocumentFiles(Host host, FileDialogs& dialogs) : host(host), dialogs(dialogs) {}
+DocumentFiles::DocumentFiles(Host host, FileDialogs& dialogs)
+    : host(host), dialogs(dialogs), name(untitledWord()) {}
 
 void DocumentFiles::FileNew() {
     if (host.Dirty && !FileSave())
         return;
     host.txtProg.setPlainText(QString());
-    host.window.setWindowTitle(untitledTitle());
+    setName(untitledWord(), true);
     host.Dirty = false;
     stored = Stored();
     if (replaced)
@@ -60,10 +60,10 @@ void DocumentFiles::FileNew() {
 
 void DocumentFiles::FileOpenProc() {
     if (host.Dirty) {
-        const QString answer = askSaveChanges();
+        const SaveAnswer answer = askSaveChanges();
         // Don't Save leaves Dirty set: the changes are only gone once a file
         // has replaced them.
-        if (answer == QStringLiteral("Cancel") || (answer == QStringLiteral("Save") && !FileSave()))
+        if (answer == SaveAnswer::Cancel || (answer == SaveAnswer::Save && !FileSave()))
             return;
     }
     const QString path = dialogs.getOpenFileName(&host.window, folder());
@@ -103,7 +103,7 @@ bool DocumentFiles::OpenFile(const QString& path) {
     // shows now is the text that stands for these very bytes.
     stored = Stored{std::move(bytes), paneText(host.txtProg), format};
     Document = path;
-    setTitleFrom(path);
+    setName(QFileInfo(path).fileName(), false);
     host.Dirty = false;
     if (replaced)
         replaced();
@@ -115,14 +115,12 @@ QString DocumentFiles::GetFileName(const QString& suggestedName) {
 }
 
 bool DocumentFiles::FileSave() {
-    const QString path = title() == untitledTitle() ? GetFileName(suggestedName()) : Document;
+    const QString path = needsName() ? GetFileName(suggestedName()) : Document;
     return !path.isEmpty() && SaveFileAs(path);
 }
 
 void DocumentFiles::FileSaveAs() {
-    const QString suggested =
-        title() == untitledTitle() ? suggestedName() : title().mid(TitlePrefix.size());
-    const QString path = GetFileName(suggested);
+    const QString path = GetFileName(needsName() ? suggestedName() : name);
     if (!path.isEmpty())
         SaveFileAs(path);
 }
@@ -138,7 +136,7 @@ bool DocumentFiles::SaveFileAs(const QString& path) {
     }
     stored = Stored{bytes, text, format};
     Document = path;
-    setTitleFrom(path);
+    setName(QFileInfo(path).fileName(), false);
     host.Dirty = false;
     return true;
 }
@@ -146,33 +144,37 @@ bool DocumentFiles::SaveFileAs(const QString& path) {
 bool DocumentFiles::CancelClose() {
     if (!host.Dirty)
         return false;
-    const QString answer = askSaveChanges();
-    if (answer == QStringLiteral("DontSave")) {
+    const SaveAnswer answer = askSaveChanges();
+    if (answer == SaveAnswer::DontSave) {
         host.Dirty = false;
         return false;
     }
-    if (answer != QStringLiteral("Save"))
+    if (answer != SaveAnswer::Save)
         return true;
-    // Here the document counts as untitled by the title's end alone.
-    const QString path =
-        title().endsWith(untitled()) ? GetFileName(suggestedName().toLower()) : Document;
+    const QString path = needsNameOnClose() ? GetFileName(suggestedName().toLower()) : Document;
     // Quitting after a dismissed or failed save would lose the changes.
     return path.isEmpty() || !SaveFileAs(path);
 }
 
-QString DocumentFiles::askSaveChanges() {
+SaveAnswer DocumentFiles::askSaveChanges() {
     // A fresh prompt each time, so no earlier answer is read again.
     frmSaveChanges prompt(&host.window);
     prompt.exec();
-    return prompt.ButtonPressed.isEmpty() ? QStringLiteral("Cancel") : prompt.ButtonPressed;
+    return prompt.ButtonPressed.value_or(SaveAnswer::Cancel);
 }
 
-QString DocumentFiles::title() const {
-    return host.window.windowTitle();
+bool DocumentFiles::needsName() const {
+    return untitled || name == untitledWord();
 }
 
-void DocumentFiles::setTitleFrom(const QString& path) {
-    host.window.setWindowTitle(TitlePrefix + QFileInfo(path).fileName());
+bool DocumentFiles::needsNameOnClose() const {
+    return untitled || name.endsWith(untitledWord());
+}
+
+void DocumentFiles::setName(const QString& shown, bool isUntitled) {
+    name = shown;
+    untitled = isUntitled;
+    host.window.setWindowTitle(TitlePrefix + name);
 }
 
 QString DocumentFiles::folder() const {
@@ -180,7 +182,7 @@ QString DocumentFiles::folder() const {
 }
 
 QString DocumentFiles::suggestedName() {
-    return untitled() + QStringLiteral(".plm");
+    return untitledWord() + QStringLiteral(".plm");
 }
 
 void DocumentFiles::report(const QString& message, const QString& path, const QString& reason) {

@@ -14,14 +14,15 @@ class QWidget;
 namespace documents {
 
 class FileDialogs;
+enum class SaveAnswer;
 
 // The title of a document that has never been opened or saved: "Pelmora - "
 // and the word Untitled in the user's language.
 QString untitledTitle();
 
-// What the File commands need of the main window: its title, which is the
-// only place the document's name is kept, the program pane, and the
-// unsaved-changes flag, which the window sets on every change of the pane.
+// What the File commands need of the main window: its title, which shows
+// the document's name, the program pane, and the unsaved-changes flag,
+// which the window sets on every change of the pane.
 struct Host {
     QWidget& window;
     QPlainTextEdit& txtProg;
@@ -72,12 +73,16 @@ private:
         pelmora::FileFormat format;
     };
 
-    // frmSaveChanges' answer: "Save", "DontSave" or "Cancel".
-    QString askSaveChanges();
+    // frmSaveChanges' answer; closing it any other way is Cancel.
+    SaveAnswer askSaveChanges();
     // The name the save dialog suggests for an untitled document.
     static QString suggestedName();
-    QString title() const;
-    void setTitleFrom(const QString& path);
+    // Save and Save As cannot tell a file named as the untitled word from
+    // an untitled document, and ask for a name for both.
+    bool needsName() const;
+    // On closing, any name that ends in the untitled word is asked for.
+    bool needsNameOnClose() const;
+    void setName(const QString& name, bool untitled);
     QString folder() const;
     // message holds the file's name as %1 and the reason as %2.
     void report(const QString& message, const QString& path, const QString& reason);
@@ -85,6 +90,11 @@ private:
     Host host;
     FileDialogs& dialogs;
     QString Document;
+    // What the title shows after "Pelmora - ": the file's name, or the
+    // untitled word when untitled.
+    QString name;
+    // Never opened or saved since the start or the last New.
+    bool untitled = true;
     Stored stored;
     std::function<void()> replaced;
 };

@@ -75,19 +75,19 @@ void frmSaveChanges::reject() {
 }
 
 void frmSaveChanges::Save_Action() {
-    press(QStringLiteral("Save"));
+    press(SaveAnswer::Save);
 }
 
 void frmSaveChanges::DontSave_Action() {
-    press(QStringLiteral("DontSave"));
+    press(SaveAnswer::DontSave);
 }
 
 void frmSaveChanges::Cancel_Action() {
-    press(QStringLiteral("Cancel"));
+    press(SaveAnswer::Cancel);
 }
 
-void frmSaveChanges::press(const QString& button) {
-    ButtonPressed = button;
+void frmSaveChanges::press(SaveAnswer answer) {
+    ButtonPressed = answer;
     hide();
 }
 

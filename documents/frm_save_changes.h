@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QDialog>
-#include <QString>
+#include <optional>
 
 class QLabel;
 class QPainter;
@@ -10,15 +10,18 @@ class QPushButton;
 
 namespace documents {
 
+enum class SaveAnswer { Save, DontSave, Cancel };
+
 // The prompt of a close with unsaved changes. Its buttons set ButtonPressed
-// to "Save", "DontSave" or "Cancel" and hide it; Escape counts as Cancel.
+// and hide it; Escape counts as Cancel.
 class frmSaveChanges : public QDialog {
     Q_OBJECT
 
 public:
     explicit frmSaveChanges(QWidget* parent);
 
-    QString ButtonPressed;
+    // Empty until a button is pressed.
+    std::optional<SaveAnswer> ButtonPressed;
 
     void reject() override;
 
@@ -27,7 +30,7 @@ private:
     void DontSave_Action();
     void Cancel_Action();
     void Canvas1_Paint(QPainter& g);
-    void press(const QString& button);
+    void press(SaveAnswer answer);
 
     QWidget* Canvas1;
     QLabel* StaticText1;

@@ -228,8 +228,8 @@ private:
             return QStringLiteral("%1: the model solution never halts on %2: %3")
                 .arg(ex_.file, input, repetitionText(details(model, i, Outcome::Endless)));
         if (outcome == Outcome::StepLimit)
-            return QStringLiteral("%1: the model solution reaches the step limit of %2 on %3")
-                .arg(ex_.file, pelmora::counted(ex_.maxSteps, u"step", u"steps"), input);
+            return QStringLiteral("%1: the model solution reaches %2 on %3")
+                .arg(ex_.file, pelmora::theStepLimitOf(ex_.maxSteps), input);
         const pelmora::RunResult run = runCase(model, c, ex_.maxSteps);
         if (sameCompared(c, run.registers))
             return {};

@@ -24,7 +24,7 @@ QString outcomeName(Outcome o) {
     case Outcome::Endless:
         return QStringLiteral("endless");
     case Outcome::StepLimit:
-        return QStringLiteral("step limit");
+        return pelmora::stepLimitName();
     case Outcome::Pass:
         break;
     }
@@ -125,8 +125,7 @@ QString Results::describe(const Counterexample& c) const {
     case Outcome::Endless:
         return input + QStringLiteral(": ") + endlessText(c);
     case Outcome::StepLimit:
-        return QStringLiteral("%1: step limit reached after %2")
-            .arg(input, pelmora::counted(c.steps, u"step", u"steps"));
+        return input + QStringLiteral(": ") + pelmora::stepLimitReached(c.steps);
     case Outcome::Pass:
         break;
     }

@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fault_text.h"
 
-#include "parser.h"
-
 namespace pelmora {
 
-QString faultText(const error& e, FaultStage stage) {
+namespace {
+
+QString english(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+QString faultText(const error& e, FaultStage stage, FaultWords words) {
+    const QString name = words(faultName(e.error_code));
     if (stage == FaultStage::Parse)
-        return QStringLiteral("(Line %1) Error: %2")
-            .arg(e.line + 1)
-            .arg(parser::getError(e.error_code));
-    return QStringLiteral("Error: ") + parser::getError(e.error_code);
+        return words(QT_TRANSLATE_NOOP("Fault", "(Line %1) Error: %2")).arg(e.line + 1).arg(name);
+    return words(QT_TRANSLATE_NOOP("Fault", "Error: %1")).arg(name);
+}
+
+QString faultText(const error& e, FaultStage stage) {
+    return faultText(e, stage, english);
 }
 
 } // namespace pelmora

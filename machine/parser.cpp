@@ -53,7 +53,7 @@ private:
     QStringView current_;
 };
 
-error fault(int32_t code, int32_t line) {
+error fault(pelmora::Fault code, int32_t line) {
     return error{code, line};
 }
 
@@ -119,27 +119,6 @@ int32_t String2Num(QStringView word) {
     return static_cast<int32_t>(value);
 }
 
-QString getError(int32_t number) {
-    switch (number) {
-    case 12:
-        return QStringLiteral("Line Number Expected");
-    case 14:
-        return QStringLiteral("Invalid Operation");
-    case 15:
-        return QStringLiteral("Valid Register Expected");
-    case 16:
-        return QStringLiteral("Invalid Argument");
-    case 17:
-        return QStringLiteral("Too Many Arguments");
-    case 18:
-        return QStringLiteral("Empty Program");
-    case 19:
-        return QStringLiteral("Duplicate Line");
-    default:
-        return QString();
-    }
-}
-
 error ParseString(pelmora::State& s, QStringView text) {
     for (Instruction& slot : s.Program)
         slot.OpCode = opcode::Empty;
@@ -161,22 +140,22 @@ error ParseString(pelmora::State& s, QStringView text) {
 
         const int32_t L = String2Num(in.take());
         if (L < 0 || L >= pelmora::LineCount)
-            return fault(12, n);
+            return fault(pelmora::Fault::LineNumberExpected, n);
         const int32_t op = getOpCode(in.take());
         if (op < 0)
-            return fault(14, n);
+            return fault(pelmora::Fault::InvalidOperation, n);
         int32_t R = 0, A = 0, B = 0;
         if (op != opcode::END) {
             if ((R = String2Num(in.take())) < 0)
-                return fault(15, n);
+                return fault(pelmora::Fault::ValidRegisterExpected, n);
             if ((A = String2Num(in.take())) < 0)
-                return fault(16, n);
+                return fault(pelmora::Fault::InvalidArgument, n);
             if (op == opcode::DEB && (B = String2Num(in.take())) < 0)
-                return fault(16, n);
+                return fault(pelmora::Fault::InvalidArgument, n);
         }
         Instruction& slot = s.Program[L];
         if (slot.OpCode != opcode::Empty)
-            return fault(19, n);
+            return fault(pelmora::Fault::DuplicateLine, n);
         slot.OpCode = op;
         if (op != opcode::END) {
             slot.Register = R;
@@ -188,7 +167,7 @@ error ParseString(pelmora::State& s, QStringView text) {
         if (IsComment(in.peek()))
             in.skipComment();
         else if (!isMarker(in.peek()))
-            return fault(17, n);
+            return fault(pelmora::Fault::TooManyArguments, n);
     }
 }
 

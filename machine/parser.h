@@ -25,7 +25,6 @@ bool ValidNumber(QStringView s);
 int32_t Character2Digit(QChar c);
 // The word's value, or -1 when it is no number or too large for 32 bits.
 int32_t String2Num(QStringView word);
-QString getError(int32_t number);
 
 // Clears the program store and fills it from the text.
 error ParseString(pelmora::State& s, QStringView text);

@@ -9,7 +9,7 @@ namespace {
 
 bool fills(QStringView textLine, int32_t line) {
     State s;
-    return parser::ParseString(s, textLine).error_code == 0 &&
+    return parser::ParseString(s, textLine).error_code == Fault::None &&
            s.Program[line].OpCode != opcode::Empty;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "fault.h"
+
 #include <cstdint>
 
 // One decoded program line. OpCode: 0 empty slot, 1 INC, 2 DEB, 3 END.
@@ -12,9 +14,9 @@ struct Instruction {
     int32_t Line2 = 0;
 };
 
-// Result of parsing or verifying; error_code 0 means success.
+// Result of parsing or verifying; Fault::None means success.
 struct error {
-    int32_t error_code = 0;
+    pelmora::Fault error_code = pelmora::Fault::None;
     int32_t line = 0;
 };
 

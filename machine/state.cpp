@@ -8,8 +8,7 @@ void openMachine(Machine& m) {
     m.interpreter.pc = 1;
     m.interpreter.running = false;
     m.pelmora.pel_interval = 330;
-    for (int32_t r = 0; r < RegisterCount; ++r)
-        m.pelmora.Register[r] = r;
+    m.pelmora.Register = StartRegisters;
     m.pelmora.Program.fill(Instruction{});
 }
 

@@ -4,6 +4,7 @@
 #include "records.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace pelmora {
@@ -12,6 +13,15 @@ constexpr int32_t RegisterCount = 10;
 constexpr int32_t RegisterMax = 15;
 constexpr int32_t LineCount = 256;
 constexpr int32_t ListingRows = 12;
+
+// Where a fresh machine, and a run given no start values, begin: register r
+// holds r, so that a first program shows its effect on every register.
+constexpr std::array<int32_t, RegisterCount> StartRegisters = [] {
+    std::array<int32_t, RegisterCount> r{};
+    for (int32_t i = 0; i < RegisterCount; ++i)
+        r[size_t(i)] = i;
+    return r;
+}();
 
 // The machine's registers and program store, the listing's scroll state,
 // the run delay and the unsaved-changes flag.

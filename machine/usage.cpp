@@ -53,4 +53,14 @@ QString help(const QCommandLineParser& parser, const QString& usageLine, const Q
            tail;
 }
 
+QString exitCodes(std::initializer_list<ExitCodeMeaning> codes) {
+    // Wide enough for the two-digit codes and a blank after them.
+    constexpr qsizetype CodeWidth = 4;
+    QString text = QStringLiteral("\nExit codes:\n");
+    for (const ExitCodeMeaning& c : codes)
+        text += QStringLiteral("  ") + QString::number(c.code).leftJustified(CodeWidth) +
+                c.meaning + u'\n';
+    return text;
+}
+
 } // namespace pelmora::usage

@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 // What pelmora, pelmora-run and pelmora-check share on their command lines,
 // so that the three speak alike: -h/--help and -v/--version in the same
@@ -30,5 +31,14 @@ QString error(const QString& program, const QString& problem);
 // The help: "Usage: " and usageLine, then the description, options and
 // arguments as the parser lists them, then `tail` (such as the exit codes).
 QString help(const QCommandLineParser& parser, const QString& usageLine, const QString& tail);
+
+// One line of a help's exit codes: a code from exit_codes.h and what it means.
+struct ExitCodeMeaning {
+    int code;
+    QString meaning;
+};
+
+// "\nExit codes:\n" and a line "  CODE  MEANING" for each, the meanings lined up.
+QString exitCodes(std::initializer_list<ExitCodeMeaning> codes);
 
 } // namespace pelmora::usage

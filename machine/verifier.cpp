@@ -18,16 +18,16 @@ void collectUsedLines(pelmora::State& s) {
             s.ProgPointers[s.lenProgPointers++] = L;
 }
 
-int32_t checkInstruction(const pelmora::State& s, const Instruction& ins) {
+pelmora::Fault checkInstruction(const pelmora::State& s, const Instruction& ins) {
     if (ins.OpCode == opcode::END)
-        return 0;
+        return pelmora::Fault::None;
     const bool jumpsOk =
         isUsedLine(s, ins.Line1) && (ins.OpCode != opcode::DEB || isUsedLine(s, ins.Line2));
     if (!jumpsOk)
-        return 16;
+        return pelmora::Fault::InvalidArgument;
     if (ins.Register > 9)
-        return 15;
-    return 0;
+        return pelmora::Fault::ValidRegisterExpected;
+    return pelmora::Fault::None;
 }
 
 } // namespace
@@ -35,10 +35,10 @@ int32_t checkInstruction(const pelmora::State& s, const Instruction& ins) {
 error VerifyProg(pelmora::State& s) {
     collectUsedLines(s);
     if (s.lenProgPointers == 0)
-        return error{18, 0};
+        return error{pelmora::Fault::EmptyProgram, 0};
     for (int32_t p = 0; p < s.lenProgPointers; ++p) {
-        const int32_t code = checkInstruction(s, s.Program[s.ProgPointers[p]]);
-        if (code != 0)
+        const pelmora::Fault code = checkInstruction(s, s.Program[s.ProgPointers[p]]);
+        if (code != pelmora::Fault::None)
             return error{code, p};
     }
     return error{};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_main.h"
 #include "layout_font.h"
+#include "panel_geometry.h"
 #include "program_pane.h"
 
 #include <QLabel>
@@ -10,32 +11,15 @@ namespace panel {
 
 namespace {
 
-// Tops of each register's bottom row of bullets, and of its plus and minus
-// buttons; the artwork's spacing is not regular.
-constexpr std::array<int, pelmora::RegisterCount> BulletBottom = {89,  121, 154, 186, 218,
-                                                                  250, 282, 314, 346, 378};
-constexpr std::array<int, pelmora::RegisterCount> ButtonTop = {79,  110, 142, 178, 205,
-                                                               238, 272, 303, 334, 362};
-
-struct ListingColumn {
-    const char* name;
-    int left;
-    int width;
-};
-constexpr std::array<ListingColumn, 8> ListingColumns = {{{"imgLine0", 167, 7},
-                                                          {"imgLine1", 175, 7},
-                                                          {"imgOp", 189, 23},
-                                                          {"imgReg", 219, 7},
-                                                          {"imgLP0", 234, 7},
-                                                          {"imgLP1", 242, 7},
-                                                          {"imgLN0", 257, 7},
-                                                          {"imgLN1", 265, 7}}};
+// The canvases of each listing column, in the order of geometry::Column.
+constexpr std::array<const char*, geometry::columnCount> ListingColumnNames = {
+    "imgLine0", "imgLine1", "imgOp", "imgReg", "imgLP0", "imgLP1", "imgLN0", "imgLN1"};
 
 } // namespace
 
 void frmMain::buildPanel() {
     panel_ = new Canvas(QStringLiteral("bkgrnd"), -1, this);
-    panel_->setFixedSize(600, 435);
+    panel_->setFixedSize(geometry::window);
     panel_->setPicture(pictures_.bkgrnd());
     setCentralWidget(panel_);
     buildTemplates();
@@ -88,7 +72,7 @@ void frmMain::buildTemplates() {
 void frmMain::buildPane() {
     txtProg_ = new documents::ProgramPane(panel_);
     txtProg_->setObjectName(QStringLiteral("txtProg"));
-    txtProg_->setGeometry(337, 17, 248, 377);
+    txtProg_->setGeometry(geometry::programPane);
     txtProg_->setFrameShape(QFrame::NoFrame);
     // A program line is one line of the pane, also for a screen reader that
     // reads the pane line by line; a line wider than the pane scrolls
@@ -105,7 +89,7 @@ void frmMain::buildPane() {
 
     lblVersion_ = new QLabel(QStringLiteral("1.0"), panel_);
     lblVersion_->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion_->setGeometry(237, 30, 60, 23);
+    lblVersion_->setGeometry(geometry::versionLabel);
     QFont bold = documents::layoutFont(lblVersion_->font(), 16);
     bold.setBold(true);
     lblVersion_->setFont(bold);
@@ -114,18 +98,18 @@ void frmMain::buildPane() {
 
     Status_ = new QLabel(panel_);
     Status_->setObjectName(QStringLiteral("Status"));
-    Status_->setGeometry(5, 414, 570, 20);
+    Status_->setGeometry(geometry::statusLine);
     Status_->setFont(documents::layoutFont(Status_->font(), 12));
     Status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Status_->setStyleSheet(QStringLiteral("color: black"));
 }
 
 void frmMain::buildButtons() {
-    btnRun1_ = makeCanvas("btnRun1", -1, {159, 299, 147, 26});
-    btnStep_ = makeCanvas("btnStep", -1, {159, 330, 147, 25});
-    btnReset_ = makeCanvas("btnReset", -1, {159, 360, 147, 27});
-    btnScrollUp_ = makeCanvas("btnScrollUp", -1, {279, 89, 20, 88});
-    btnScrollDown_ = makeCanvas("btnScrollDown", -1, {279, 184, 20, 83});
+    btnRun1_ = makeCanvas("btnRun1", -1, geometry::runButton);
+    btnStep_ = makeCanvas("btnStep", -1, geometry::stepButton);
+    btnReset_ = makeCanvas("btnReset", -1, geometry::resetButton);
+    btnScrollUp_ = makeCanvas("btnScrollUp", -1, geometry::scrollUp);
+    btnScrollDown_ = makeCanvas("btnScrollDown", -1, geometry::scrollDown);
     connect(btnRun1_, &Canvas::mouseDown, this, &frmMain::btnRun1_MouseDown);
     connect(btnStep_, &Canvas::mouseDown, this, [this] {
         btnStep_MouseDown();
@@ -151,13 +135,12 @@ void frmMain::buildRegisters() {
     for (int n = 0; n < 150; ++n) {
         const int r = n / 15;
         const int k = n % 15;
-        imgBullet_[n] =
-            makeCanvas("imgBullet", n, {49 + 9 * (k % 5), BulletBottom[r] - 9 * (k / 5), 9, 9});
+        imgBullet_[n] = makeCanvas("imgBullet", n, geometry::bullet(r, k));
         connect(imgBullet_[n], &Canvas::mouseDown, this, &frmMain::imgBullet_MouseDown);
     }
     for (int r = 0; r < pelmora::RegisterCount; ++r) {
-        btnInc1_[r] = makeCanvas("btnInc1", r, {97, ButtonTop[r], 20, 15});
-        btnDec1_[r] = makeCanvas("btnDec1", r, {117, ButtonTop[r], 20, 15});
+        btnInc1_[r] = makeCanvas("btnInc1", r, geometry::plusButton(r));
+        btnDec1_[r] = makeCanvas("btnDec1", r, geometry::minusButton(r));
         connect(btnInc1_[r], &Canvas::mouseDown, this, &frmMain::btnInc1_MouseDown);
         connect(btnInc1_[r], &Canvas::mouseUp, this, &frmMain::btnInc1_MouseUp);
         connect(btnDec1_[r], &Canvas::mouseDown, this, &frmMain::btnDec1_MouseDown);
@@ -165,14 +148,13 @@ void frmMain::buildRegisters() {
 }
 
 void frmMain::buildListing() {
-    for (size_t c = 0; c < ListingColumns.size(); ++c) {
-        const ListingColumn& column = ListingColumns[c];
+    for (int c = 0; c < geometry::columnCount; ++c) {
         for (int row = 0; row < pelmora::ListingRows; ++row) {
-            Canvas* cell = makeCanvas(QString::fromLatin1(column.name), row,
-                                      {column.left, 89 + 15 * row, column.width, 13});
+            Canvas* cell = makeCanvas(QString::fromLatin1(ListingColumnNames[size_t(c)]), row,
+                                      geometry::listingCell(row, c));
             // Listing cells take no input: a click reaches the panel.
             cell->setAttribute(Qt::WA_TransparentForMouseEvents);
-            listing_[c][row] = cell;
+            listing_[size_t(c)][row] = cell;
         }
     }
 }

@@ -21,6 +21,7 @@
 
 using documents::DocumentFiles;
 using documents::frmSaveChanges;
+using documents::SaveAnswer;
 
 namespace {
 
@@ -405,7 +406,7 @@ void TestDocumentFiles::closeRequest() {
 
 void TestDocumentFiles::promptLooks() {
     frmSaveChanges prompt(window.get());
-    QVERIFY(prompt.ButtonPressed.isEmpty());
+    QVERIFY(!prompt.ButtonPressed);
     QCOMPARE(prompt.size(), QSize(345, 135));
     QVERIFY(!(prompt.windowFlags() & Qt::WindowTitleHint));
     QVERIFY(!(prompt.windowFlags() & Qt::WindowCloseButtonHint));
@@ -430,20 +431,21 @@ void TestDocumentFiles::promptLooks() {
 
 void TestDocumentFiles::promptKeys_data() {
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("pressed");
-    QTest::newRow("Return saves") << int(Qt::Key_Return) << "Save";
-    QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << "Cancel";
+    QTest::addColumn<int>("pressed");
+    QTest::newRow("Return saves") << int(Qt::Key_Return) << int(SaveAnswer::Save);
+    QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << int(SaveAnswer::Cancel);
 }
 
 void TestDocumentFiles::promptKeys() {
     QFETCH(int, key);
-    QFETCH(QString, pressed);
+    QFETCH(int, pressed);
     frmSaveChanges prompt(window.get());
     bool shown = false;
     answerModal([key](QWidget* modal) { QTest::keyClick(modal, Qt::Key(key)); }, &shown);
     prompt.exec();
     QVERIFY(shown);
-    QCOMPARE(prompt.ButtonPressed, pressed);
+    QVERIFY(prompt.ButtonPressed);
+    QCOMPARE(int(*prompt.ButtonPressed), pressed);
     QVERIFY(prompt.isHidden());
 }
 

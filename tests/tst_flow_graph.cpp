@@ -88,7 +88,7 @@ void TestFlowGraph::structureOfPrograms() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     pelmora::State s;
-    QCOMPARE(parser::ParseString(s, text).error_code, 0);
+    QCOMPARE(parser::ParseString(s, text).error_code, pelmora::Fault::None);
     QCOMPARE(structure(pelmora::flowGraph(s)), expected);
 }
 

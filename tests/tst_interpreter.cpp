@@ -36,8 +36,8 @@ void TestInterpreter::init() {
 }
 
 void TestInterpreter::loadText(const QString& text) {
-    QCOMPARE(parser::ParseString(m.pelmora, text).error_code, 0);
-    QCOMPARE(parser::VerifyProg(m.pelmora).error_code, 0);
+    QCOMPARE(parser::ParseString(m.pelmora, text).error_code, pelmora::Fault::None);
+    QCOMPARE(parser::VerifyProg(m.pelmora).error_code, pelmora::Fault::None);
     m.interpreter.last_line = -1;
     m.interpreter.running = true;
 }

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using pelmora::Fault;
+
 class TestParser : public QObject {
     Q_OBJECT
 
@@ -20,43 +22,49 @@ private slots:
 
 void TestParser::faults_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("code");
+    QTest::addColumn<Fault>("code");
     QTest::addColumn<int>("line");
 
-    QTest::newRow("empty") << "" << 0 << 0;
-    QTest::newRow("blanks") << "    " << 0 << 0;
-    QTest::newRow("comments and empty lines") << "# a\n\n   # b\r\n" << 0 << 0;
-    QTest::newRow("lower-case end") << "1 end" << 0 << 0;
-    QTest::newRow("mixed-case end") << "1 End" << 0 << 0;
-    QTest::newRow("line end where target expected") << "1 INC 2\n2 END" << 16 << 0;
-    QTest::newRow("missing register at end") << "1 INC" << 15 << 0;
-    QTest::newRow("line number only") << "5" << 14 << 0;
-    QTest::newRow("line number then comment") << "5 # note" << 14 << 0;
-    QTest::newRow("word as line number") << "x END" << 12 << 0;
-    QTest::newRow("signed line number") << "-1 END" << 12 << 0;
-    QTest::newRow("line number above 255") << "256 END" << 12 << 0;
-    QTest::newRow("huge line number") << "99999999999 END" << 12 << 0;
-    QTest::newRow("line 255") << "255 END" << 0 << 0;
-    QTest::newRow("too many arguments") << "1 END 2" << 17 << 0;
-    QTest::newRow("duplicate on fourth line") << "1 END\n\n\n1 END" << 19 << 3;
-    QTest::newRow("hash inside word") << "1 INC 0 2#c\n2 END" << 16 << 0;
-    QTest::newRow("comment after blank") << "1 INC 0 2 #c\n2 END" << 0 << 0;
-    QTest::newRow("tab joins words") << "1\tEND" << 12 << 0;
-    QTest::newRow("crlf is one line end") << "1 END\r\n2 END\r\nx" << 12 << 2;
-    QTest::newRow("lone cr ends a line") << "1 END\r2 END\rx" << 12 << 2;
-    QTest::newRow("lf cr is two line ends") << "1 END\n\r2 END\nx" << 12 << 3;
-    QTest::newRow("cr cr lf is two line ends") << "1 END\r\r\nx" << 12 << 2;
-    QTest::newRow("blank between cr and lf") << "1 END\r \nx" << 12 << 2;
-    QTest::newRow("bad operand before duplicate") << "1 END\n1 INC x 1" << 15 << 1;
-    QTest::newRow("bad second target") << "1 DEB 0 1 y" << 16 << 0;
-    QTest::newRow("marker word is a line end") << "1 INC 0 nlcr9754367899 2" << 16 << 0;
-    QTest::newRow("leading zeros") << "007 END" << 0 << 0;
-    QTest::newRow("no-break space is part of a word") << QString("1\u00a0END") << 12 << 0;
+    QTest::newRow("empty") << "" << Fault::None << 0;
+    QTest::newRow("blanks") << "    " << Fault::None << 0;
+    QTest::newRow("comments and empty lines") << "# a\n\n   # b\r\n" << Fault::None << 0;
+    QTest::newRow("lower-case end") << "1 end" << Fault::None << 0;
+    QTest::newRow("mixed-case end") << "1 End" << Fault::None << 0;
+    QTest::newRow("line end where target expected")
+        << "1 INC 2\n2 END" << Fault::InvalidArgument << 0;
+    QTest::newRow("missing register at end") << "1 INC" << Fault::ValidRegisterExpected << 0;
+    QTest::newRow("line number only") << "5" << Fault::InvalidOperation << 0;
+    QTest::newRow("line number then comment") << "5 # note" << Fault::InvalidOperation << 0;
+    QTest::newRow("word as line number") << "x END" << Fault::LineNumberExpected << 0;
+    QTest::newRow("signed line number") << "-1 END" << Fault::LineNumberExpected << 0;
+    QTest::newRow("line number above 255") << "256 END" << Fault::LineNumberExpected << 0;
+    QTest::newRow("huge line number") << "99999999999 END" << Fault::LineNumberExpected << 0;
+    QTest::newRow("line 255") << "255 END" << Fault::None << 0;
+    QTest::newRow("too many arguments") << "1 END 2" << Fault::TooManyArguments << 0;
+    QTest::newRow("duplicate on fourth line") << "1 END\n\n\n1 END" << Fault::DuplicateLine << 3;
+    QTest::newRow("hash inside word") << "1 INC 0 2#c\n2 END" << Fault::InvalidArgument << 0;
+    QTest::newRow("comment after blank") << "1 INC 0 2 #c\n2 END" << Fault::None << 0;
+    QTest::newRow("tab joins words") << "1\tEND" << Fault::LineNumberExpected << 0;
+    QTest::newRow("crlf is one line end")
+        << "1 END\r\n2 END\r\nx" << Fault::LineNumberExpected << 2;
+    QTest::newRow("lone cr ends a line") << "1 END\r2 END\rx" << Fault::LineNumberExpected << 2;
+    QTest::newRow("lf cr is two line ends")
+        << "1 END\n\r2 END\nx" << Fault::LineNumberExpected << 3;
+    QTest::newRow("cr cr lf is two line ends") << "1 END\r\r\nx" << Fault::LineNumberExpected << 2;
+    QTest::newRow("blank between cr and lf") << "1 END\r \nx" << Fault::LineNumberExpected << 2;
+    QTest::newRow("bad operand before duplicate")
+        << "1 END\n1 INC x 1" << Fault::ValidRegisterExpected << 1;
+    QTest::newRow("bad second target") << "1 DEB 0 1 y" << Fault::InvalidArgument << 0;
+    QTest::newRow("marker word is a line end")
+        << "1 INC 0 nlcr9754367899 2" << Fault::InvalidArgument << 0;
+    QTest::newRow("leading zeros") << "007 END" << Fault::None << 0;
+    QTest::newRow("no-break space is part of a word")
+        << QString("1\u00a0END") << Fault::LineNumberExpected << 0;
 }
 
 void TestParser::faults() {
     QFETCH(QString, text);
-    QFETCH(int, code);
+    QFETCH(Fault, code);
     QFETCH(int, line);
     pelmora::State s;
     const error e = parser::ParseString(s, text);
@@ -68,7 +76,7 @@ void TestParser::storesInstructions() {
     pelmora::State s;
     s.Program[9] = Instruction{opcode::END, 7, 7, 7};
     const error e = parser::ParseString(s, u"3 END # done\n1 inc 0 3\n 2 DEB 4 1 3 ");
-    QCOMPARE(e.error_code, 0);
+    QCOMPARE(e.error_code, Fault::None);
     QCOMPARE(s.Program[9].OpCode, opcode::Empty);
     QCOMPARE(s.Program[9].Register, 7); // only the opcode is cleared
     QCOMPARE(s.Program[3].OpCode, opcode::END);
@@ -85,7 +93,7 @@ void TestParser::storesInstructions() {
 void TestParser::keepsLinesBeforeFault() {
     pelmora::State s;
     const error e = parser::ParseString(s, u"1 INC 0 2\n2 END 9\n3 END");
-    QCOMPARE(e.error_code, 17);
+    QCOMPARE(e.error_code, Fault::TooManyArguments);
     QCOMPARE(e.line, 1);
     QCOMPARE(s.Program[1].OpCode, opcode::INC);
     QCOMPARE(s.Program[2].OpCode, opcode::END); // stored before the fault was seen
@@ -98,7 +106,7 @@ void TestParser::tokensGrowWithoutLimit() {
         text +=
             QStringLiteral("%1 INC 0 %2 # step %1 of a long program\n").arg(L).arg((L + 1) % 256);
     pelmora::State s;
-    QCOMPARE(parser::ParseString(s, text).error_code, 0);
+    QCOMPARE(parser::ParseString(s, text).error_code, Fault::None);
     QCOMPARE(s.Program[255].Line1, 0);
 }
 

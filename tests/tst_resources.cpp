@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mp3_decoder.h"
+#include "panel_geometry.h"
 
 #include <QDir>
 #include <QImage>
@@ -166,10 +167,8 @@ void TestResources::glyphsAreDistinct() {
 // of the 150 places must be plain, without a mark showing at the corners.
 void TestResources::backdropIsFlatUnderTheBullets() {
     const QImage backdrop = load("bkgrnd.gif");
-    const int bottomRowTop[10] = {89, 121, 154, 186, 218, 250, 282, 314, 346, 378};
     for (int n = 0; n < 150; ++n) {
-        const int r = n / 15, k = n % 15;
-        const QRect place(49 + 9 * (k % 5), bottomRowTop[r] - 9 * (k / 5), 9, 9);
+        const QRect place = geometry::bullet(n / 15, n % 15);
         const QRgb flat = backdrop.pixel(place.topLeft());
         for (int y = place.top(); y <= place.bottom(); ++y)
             for (int x = place.left(); x <= place.right(); ++x)
@@ -182,15 +181,14 @@ void TestResources::backdropIsFlatUnderTheBullets() {
 void TestResources::keySitsInItsBay_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QPoint>("place");
-    QTest::newRow("run") << "play_on.gif" << QPoint(159, 299);
-    QTest::newRow("step") << "step_on.gif" << QPoint(159, 330);
-    QTest::newRow("reset") << "reset_on.gif" << QPoint(159, 360);
-    QTest::newRow("up") << "up_on.gif" << QPoint(279, 89);
-    QTest::newRow("down") << "down_on.gif" << QPoint(279, 184);
-    const int buttonTop[10] = {79, 110, 142, 178, 205, 238, 272, 303, 334, 362};
-    for (int r = 0; r < 10; ++r) {
-        QTest::addRow("plus %d", r) << "plus_on.gif" << QPoint(97, buttonTop[r]);
-        QTest::addRow("minus %d", r) << "minus_on.gif" << QPoint(117, buttonTop[r]);
+    QTest::newRow("run") << "play_on.gif" << geometry::runButton.topLeft();
+    QTest::newRow("step") << "step_on.gif" << geometry::stepButton.topLeft();
+    QTest::newRow("reset") << "reset_on.gif" << geometry::resetButton.topLeft();
+    QTest::newRow("up") << "up_on.gif" << geometry::scrollUp.topLeft();
+    QTest::newRow("down") << "down_on.gif" << geometry::scrollDown.topLeft();
+    for (int r = 0; r < geometry::registerCount; ++r) {
+        QTest::addRow("plus %d", r) << "plus_on.gif" << geometry::plusButton(r).topLeft();
+        QTest::addRow("minus %d", r) << "minus_on.gif" << geometry::minusButton(r).topLeft();
     }
 }
 

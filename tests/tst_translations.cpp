@@ -7,7 +7,6 @@
 #include "frm_speed.h"
 #include "modal_answers.h"
 #include "panel_fixture.h"
-#include "parser.h"
 #include "pelmora_version.h"
 #include "translators.h"
 
@@ -62,6 +61,13 @@ namespace {
 
 // The languages the window is translated into.
 constexpr const char* Languages[] = {"de", "fr", "es"};
+
+constexpr pelmora::Fault EveryFault[] = {
+    pelmora::Fault::LineNumberExpected,    pelmora::Fault::InvalidOperation,
+    pelmora::Fault::ValidRegisterExpected, pelmora::Fault::InvalidArgument,
+    pelmora::Fault::TooManyArguments,      pelmora::Fault::EmptyProgram,
+    pelmora::Fault::DuplicateLine,
+};
 
 // Texts that a language writes as English does; every other one must differ.
 const std::map<QString, QStringList> SameAsEnglish = {
@@ -315,14 +321,14 @@ void TestTranslations::faults() {
     QFETCH(QString, language);
     const Translators translators{QLocale(language)};
     Panel p;
-    for (const int32_t code : {12, 14, 15, 16, 17, 18, 19})
+    for (const pelmora::Fault code : EveryFault)
         for (const auto stage : {pelmora::FaultStage::Parse, pelmora::FaultStage::Verify}) {
             const error fault{code, 122};
             const QString english = pelmora::faultText(fault, stage);
             p.w().showFault(fault, stage);
             const QString shown = p.w().Status()->text();
             QVERIFY2(shown != english, qPrintable(english));
-            QVERIFY2(!shown.contains(parser::getError(code)), qPrintable(shown));
+            QVERIFY2(!shown.contains(QLatin1String(pelmora::faultName(code))), qPrintable(shown));
             QVERIFY2(shown.contains(QStringLiteral("123")) == (stage == pelmora::FaultStage::Parse),
                      qPrintable(shown));
             checkRoom(*p.w().Status());
@@ -478,7 +484,7 @@ void TestTranslations::englishAsWritten() {
     QCOMPARE(p.w().windowTitle(), QStringLiteral("Pelmora - Untitled"));
     QCOMPARE(p.w().menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"))->title(),
              QStringLiteral("&Options"));
-    for (const int32_t code : {12, 14, 15, 16, 17, 18, 19})
+    for (const pelmora::Fault code : EveryFault)
         for (const auto stage : {pelmora::FaultStage::Parse, pelmora::FaultStage::Verify})
             QCOMPARE(panel::translatedFault({code, 4}, stage),
                      pelmora::faultText({code, 4}, stage));

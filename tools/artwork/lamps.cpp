@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lamps.h"
 
-#include "geometry.h"
 #include "look.h"
 #include "paint_kit.h"
+#include "panel_geometry.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "led_glyphs.h"
 
-#include "geometry.h"
 #include "look.h"
+#include "panel_geometry.h"
 
 #include <QHash>
 #include <QPoint>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mockup.h"
 
-#include "geometry.h"
 #include "paint_kit.h"
+#include "panel_geometry.h"
 #include "pelmora_version.h"
 
 #include <QPainter>

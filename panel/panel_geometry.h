@@ -4,8 +4,9 @@
 #include <QRect>
 #include <array>
 
-// Where the window's canvases sit, in window pixels. The backdrop is drawn
-// around these places, so every mark lines up with the pictures laid on top.
+// Where the window's canvases sit, in window pixels: the window lays them out
+// here and the artwork draws the backdrop around these places, so every mark
+// lines up with the pictures laid on top.
 namespace geometry {
 
 constexpr QSize window{600, 435};
