@@ -42,29 +42,32 @@ Rendered renderLaidOut(GVC_t* gvc, Agraph_t* g, Format format) {
     return r;
 }
 
+// One Graphviz context for the whole process, never freed: the text layout
+// plugin remembers the last font it measured by a pointer into the context
+// that measured it, and compares the next font with it, so freeing a context
+// leaves it reading freed memory in the next layout of any other context.
+GVC_t* processContext() {
+    static GVC_t* const context = gvContext();
+    return context;
+}
+
 } // namespace
-
-GraphRenderer::GraphRenderer() : context_(gvContext()) {
-    // Faults come back as text; warnings are nobody's business on stderr.
-    agseterr(AGERR);
-}
-
-GraphRenderer::~GraphRenderer() {
-    gvFreeContext(context_);
-}
 
 Rendered GraphRenderer::render(const QByteArray& dot, Format format) {
     if (format == Format::Dot)
         return {dot, {}};
+    // Faults come back as text; warnings are nobody's business on stderr.
+    agseterr(AGERR);
     Agraph_t* g = agmemread(dot.constData());
     if (!g)
         return {{}, lastError("Graphviz could not read the graph")};
     if (format == Format::Png)
         agattr(g, AGRAPH, const_cast<char*>("dpi"), const_cast<char*>(PngDpi));
+    GVC_t* context = processContext();
     Rendered r;
-    if (gvLayout(context_, g, "dot") == 0) {
-        r = renderLaidOut(context_, g, format);
-        gvFreeLayout(context_, g);
+    if (gvLayout(context, g, "dot") == 0) {
+        r = renderLaidOut(context, g, format);
+        gvFreeLayout(context, g);
     } else {
         r.error = lastError("Graphviz could not lay the graph out");
     }

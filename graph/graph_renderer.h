@@ -6,8 +6,6 @@
 #include <QByteArray>
 #include <QString>
 
-struct GVC_s;
-
 namespace graph {
 
 struct Rendered {
@@ -15,21 +13,12 @@ struct Rendered {
     QString error;
 };
 
-// Lays DOT text out with Graphviz's dot layout and renders it. One renderer
-// keeps Graphviz's plugins loaded for all its drawings.
+// Lays DOT text out with Graphviz's dot layout and renders it.
 class GraphRenderer {
 public:
-    GraphRenderer();
-    ~GraphRenderer();
-    GraphRenderer(const GraphRenderer&) = delete;
-    GraphRenderer& operator=(const GraphRenderer&) = delete;
-
     // DOT comes back as the text given, so a teacher gets the graph to
     // restyle rather than one pinned to this layout's coordinates.
     Rendered render(const QByteArray& dot, Format format);
-
-private:
-    GVC_s* context_;
 };
 
 } // namespace graph

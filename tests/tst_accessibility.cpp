@@ -643,17 +643,19 @@ void TestAccessibility::debugKeys_data() {
     for (const bool classic : {false, true}) {
         for (const char* focus : {"pane", "listing", "register"}) {
             const QString mode = classic ? QStringLiteral("classic, ") : QString();
+            // The row's name lives as long as the statement that adds the row.
             const auto row = [&](const char* what) {
-                return qPrintable(mode + QString::fromLatin1(focus) + QStringLiteral(": ") + what);
+                return (mode + QString::fromLatin1(focus) + QStringLiteral(": ") + what).toUtf8();
             };
-            QTest::newRow(row("F5 runs"))
+            QTest::newRow(row("F5 runs").constData())
                 << focus << classic << QList<int>{Qt::Key_F5} << "Running" << 1;
-            QTest::newRow(row("F7 resets"))
+            QTest::newRow(row("F7 resets").constData())
                 << focus << classic << QList<int>{Qt::Key_F5, Qt::Key_F7} << "reset: at line 1"
                 << 1;
-            QTest::newRow(row("F6 steps")) << focus << classic << QList<int>{Qt::Key_F7, Qt::Key_F6}
-                                           << "line 1, DEB register 0 is empty: go to line 3" << 3;
-            QTest::newRow(row("F8 reads the registers"))
+            QTest::newRow(row("F6 steps").constData())
+                << focus << classic << QList<int>{Qt::Key_F7, Qt::Key_F6}
+                << "line 1, DEB register 0 is empty: go to line 3" << 3;
+            QTest::newRow(row("F8 reads the registers").constData())
                 << focus << classic << QList<int>{Qt::Key_F8} << registers << 1;
         }
         QTest::newRow(qPrintable(
