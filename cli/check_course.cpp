@@ -61,6 +61,19 @@ grading::GradebookSettings settingsOf(const CheckOptions& o, const grading::Stud
     return settings;
 }
 
+// Whether the folder is one student's: it holds programs named after the
+// exercises, and none of its folders does, as a student's folder in a class
+// would.
+bool oneStudent(const QString& folder, const QStringList& stems) {
+    if (!grading::holdsExerciseFiles(folder, stems))
+        return false;
+    const QString base = folder.endsWith(u'/') ? folder : folder + u'/';
+    for (const QString& s : grading::findStudents(folder).students)
+        if (grading::holdsExerciseFiles(base + s, stems))
+            return false;
+    return true;
+}
+
 } // namespace
 
 Refusal refusalOf(const grading::ExerciseFault& fault) {
@@ -85,9 +98,8 @@ CourseOutcome checkCourse(const CheckOptions& o, const grading::StudentIds* ids,
         stems << grading::exerciseStem(e);
     // A folder of a student's own programs is a class of one.
     const grading::ClassFolder folder =
-        grading::holdsExerciseFiles(classFolder, stems)
-            ? grading::studentAsClass(o.submissions.front(), classFolder)
-            : grading::findStudents(classFolder);
+        oneStudent(classFolder, stems) ? grading::studentAsClass(o.submissions.front(), classFolder)
+                                       : grading::findStudents(classFolder);
     if (!folder.fault.isEmpty())
         return {{}, {named(folder.fault)}, exit_code::CannotRead};
     for (const QString& skipped : folder.skipped)

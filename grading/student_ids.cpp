@@ -2,6 +2,7 @@
 #include "student_ids.h"
 
 #include "file_format.h"
+#include "file_names.h"
 #include "program_file.h"
 
 #include <QDir>
@@ -32,8 +33,11 @@ QStringList csvFields(const QString& line) {
     return fields;
 }
 
+// Reports show ids as they are: none may hold a character a terminal
+// obeys or one that splits a report's lists (a line break).
 bool usableName(const QString& s) {
-    return !s.isEmpty() && !s.contains(u'/') && s != u"." && s != u"..";
+    return !s.isEmpty() && !s.contains(u'/') && s != u"." && s != u".." &&
+           pelmora::printableText(s) == s;
 }
 
 QString lineFault(const QString& path, qsizetype line, const QString& message) {
@@ -52,8 +56,9 @@ QString readRows(const QString& path, const QStringList& lines, StudentIds& ids)
         const QString folder = f[0].trimmed();
         const QString id = f[1].trimmed();
         if (!usableName(folder) || !usableName(id))
-            return lineFault(path, n + 1,
-                             QStringLiteral("a folder and an id are names without '/'"));
+            return lineFault(
+                path, n + 1,
+                QStringLiteral("a folder and an id are names without '/' or control characters"));
         if (ids.byFolder.contains(folder))
             return lineFault(path, n + 1,
                              QStringLiteral("the folder '%1' is given twice").arg(folder));

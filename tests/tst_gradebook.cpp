@@ -130,9 +130,13 @@ void TestGradebook::studentIdFaults_data() {
                               << QStringLiteral(":3: the id '1' is given twice");
     QTest::newRow("id naming a folder below")
         << QByteArray("folder,id\nanna,../x\n")
-        << QStringLiteral(":2: a folder and an id are names without '/'");
-    QTest::newRow("empty id") << QByteArray("folder,id\nanna,\n")
-                              << QStringLiteral(":2: a folder and an id are names without '/'");
+        << QStringLiteral(":2: a folder and an id are names without '/' or control characters");
+    QTest::newRow("id with an escape sequence")
+        << QByteArray("folder,id\nanna,s\x1B[31m1\n")
+        << QStringLiteral(":2: a folder and an id are names without '/' or control characters");
+    QTest::newRow("empty id")
+        << QByteArray("folder,id\nanna,\n")
+        << QStringLiteral(":2: a folder and an id are names without '/' or control characters");
     QTest::newRow("none") << QByteArray("\xEF\xBB\xBF"
                                         "folder,id\r\n\"ann, a\",\"s \"\"1\"\"\"\r\n")
                           << QString();
