@@ -6,6 +6,7 @@
 // checkpoint; and the window shown at a step of a long run.
 #include "frm_main.h"
 #include "loading.h"
+#include "looping_program.h"
 #include "resource_folders.h"
 #include "run_history.h"
 #include "silent_sound.h"
@@ -18,16 +19,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Twenty lines that loop forever, each step moving the highlight and a
-// register's bullets, the jump back scrolling the listing.
-QString loopingProgram() {
-    QStringList lines;
-    for (int i = 1; i < 20; i += 2)
-        lines << QStringLiteral("%1 INC 0 %2").arg(i).arg(i + 1)
-              << QStringLiteral("%1 DEB 0 %2 %2").arg(i + 1).arg(i + 2 > 20 ? 1 : i + 2);
-    return lines.join('\n');
-}
 
 struct Window {
     explicit Window(bool history)

@@ -3,6 +3,7 @@
 // highlight and bullet updates, and a run on the timer at a 1 ms delay.
 #include "frm_main.h"
 #include "interpreter.h"
+#include "looping_program.h"
 #include "resource_folders.h"
 #include "silent_sound.h"
 #include "widget_benchmarks.h"
@@ -14,16 +15,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Twenty lines that loop forever: each step moves the highlight and changes
-// a register's bullets, and the jump back scrolls the listing.
-QString loopingProgram() {
-    QStringList lines;
-    for (int i = 1; i < 20; i += 2)
-        lines << QStringLiteral("%1 INC 0 %2").arg(i).arg(i + 1)
-              << QStringLiteral("%1 DEB 0 %2 %2").arg(i + 1).arg(i + 2 > 20 ? 1 : i + 2);
-    return lines.join('\n');
-}
 
 struct Window {
     Window()

@@ -76,42 +76,53 @@ QString Results::faultText(const SubmissionResult& s) const {
     return s.file + QStringLiteral(": ") + s.fault;
 }
 
-QStringList Results::sameAs(size_t i, qsizetype most, qsizetype* more) const {
-    QStringList files;
-    qsizetype left = 0;
-    const int64_t g = submissions[i].sameGroup;
-    if (g >= 0)
-        for (size_t j : sameGroups[size_t(g)]) {
+namespace {
+
+// The files of the other members of submission i's groups: at most `most`
+// of them, the rest counted.
+class Others {
+public:
+    explicit Others(qsizetype most) : most_(most) {}
+
+    void add(const std::vector<SubmissionResult>& submissions, const std::vector<size_t>& members,
+             size_t i) {
+        for (size_t j : members) {
             if (j == i)
                 continue;
-            if (files.size() < most)
-                files << submissions[j].file;
+            if (files_.size() < most_)
+                files_ << submissions[j].file;
             else
-                ++left;
+                ++left_;
         }
-    if (more)
-        *more = left;
-    return files;
+    }
+
+    QStringList files(qsizetype* more) const {
+        if (more)
+            *more = left_;
+        return files_;
+    }
+
+private:
+    qsizetype most_;
+    QStringList files_;
+    qsizetype left_ = 0;
+};
+
+} // namespace
+
+QStringList Results::sameAs(size_t i, qsizetype most, qsizetype* more) const {
+    Others others{most};
+    if (const int64_t g = submissions[i].sameGroup; g >= 0)
+        others.add(submissions, sameGroups[size_t(g)], i);
+    return others.files(more);
 }
 
 QStringList Results::similarTo(size_t i, qsizetype most, qsizetype* more) const {
-    QStringList files;
-    qsizetype left = 0;
-    for (const SimilarSet& set : similar) {
-        if (!std::binary_search(set.members.begin(), set.members.end(), i))
-            continue;
-        for (size_t j : set.members) {
-            if (j == i)
-                continue;
-            if (files.size() < most)
-                files << submissions[j].file;
-            else
-                ++left;
-        }
-    }
-    if (more)
-        *more = left;
-    return files;
+    Others others{most};
+    for (const SimilarSet& set : similar)
+        if (std::binary_search(set.members.begin(), set.members.end(), i))
+            others.add(submissions, set.members, i);
+    return others.files(more);
 }
 
 QString Results::describe(const Counterexample& c) const {
