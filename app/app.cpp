@@ -35,18 +35,21 @@ void App::Event_Open() {
 }
 
 void App::bindMenuHandlers() {
-    menus::bindAppHandler(*menu_, QStringLiteral("mnuHelpAbout"),
-                          [this] { _mnuHelpAbout_Action(); });
-    menus::bindAppHandler(*menu_, QStringLiteral("mnuFileNew"), [this] { _mnuFileNew_Action(); });
-    menus::bindAppHandler(*menu_, QStringLiteral("mnuHelpContents"),
-                          [this] { _mnuHelpContents_Action(); });
+    const std::pair<menus::Item, void (App::*)()> handlers[] = {
+        {menus::Item::HelpAbout, &App::_mnuHelpAbout_Action},
+        {menus::Item::FileNew, &App::_mnuFileNew_Action},
+        {menus::Item::HelpContents, &App::_mnuHelpContents_Action},
+    };
+    for (const auto& [item, handler] : handlers)
+        menus::bindAppHandler(*menu_, item, [this, handler = handler] { (this->*handler)(); });
     for (QMenu* menu : menu_->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, &App::Event_EnableMenuItems);
 }
 
 void App::Event_EnableMenuItems() {
-    for (const char* item : {"mnuFileNew", "mnuFileOpen", "mnuHelpContents", "mnuHelpAbout"})
-        if (QAction* action = menu_->item(QString::fromLatin1(item)))
+    using menus::Item;
+    for (Item item : {Item::FileNew, Item::FileOpen, Item::HelpContents, Item::HelpAbout})
+        if (QAction* action = menu_->item(item))
             action->setEnabled(true);
 }
 

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QMenu>
 
+using menus::Item;
+using menus::Pulldown;
+
 Menu::Menu(QWidget* parent) : QMenuBar(parent) {
     setObjectName(QStringLiteral("Menu"));
     Untitled1();
@@ -17,36 +20,38 @@ Menu::Menu(QWidget* parent) : QMenuBar(parent) {
     new MenuMnemonics(*this);
 }
 
+QAction* Menu::item(menus::Item item) const {
+    return menus::find(*this, item);
+}
+
 QAction* Menu::item(const QString& name) const {
     return findChild<QAction*>(name);
 }
 
-QMenu* Menu::addNamedMenu(const QString& name, const QString& caption) {
+QMenu* Menu::addNamedMenu(menus::Pulldown name, const QString& caption) {
     QMenu* menu = addMenu(caption);
-    menu->setObjectName(name);
+    menu->setObjectName(menus::objectName(name));
     // Screen readers name an open menu by its window title, which a popup
     // never shows; the access key's mark is no part of the name.
     menu->setWindowTitle(QString(caption).remove(QLatin1Char('&')));
     return menu;
 }
 
-QAction* Menu::addItem(QMenu* menu, const QString& name, const QString& caption,
+QAction* Menu::addItem(QMenu* menu, menus::Item name, const QString& caption,
                        const QKeySequence& shortcut) {
     QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
+    action->setObjectName(menus::objectName(name));
     action->setShortcut(shortcut);
     return action;
 }
 
 void Menu::Untitled1() {
-    QMenu* file = addNamedMenu(QStringLiteral("mnuFile"), tr("&File"));
-    addItem(file, QStringLiteral("mnuFileNew"), tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    addItem(file, QStringLiteral("mnuFileOpen"), tr("&Open..."),
-            QKeySequence(Qt::CTRL | Qt::Key_O));
-    addItem(file, QStringLiteral("mnuFileSave"), tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    addItem(file, QStringLiteral("mnuFileSaveAs"), tr("Save &As..."));
-    QAction* quit = addItem(file, QStringLiteral("mnuFileQuit"), tr("&Quit"),
-                            QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QMenu* file = addNamedMenu(Pulldown::File, tr("&File"));
+    addItem(file, Item::FileNew, tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    addItem(file, Item::FileOpen, tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    addItem(file, Item::FileSave, tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(file, Item::FileSaveAs, tr("Save &As..."));
+    QAction* quit = addItem(file, Item::FileQuit, tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Quitting is closing every window, so the main window's close request
     // (and its prompt for unsaved changes) decides.
     quit->setMenuRole(QAction::QuitRole);
@@ -54,51 +59,49 @@ void Menu::Untitled1() {
 }
 
 void Menu::Untitled2() {
-    QMenu* edit = addNamedMenu(QStringLiteral("mnuEdit"), tr("&Edit"));
-    addItem(edit, QStringLiteral("mnuEditCut"), tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    addItem(edit, QStringLiteral("mnuEditCopy"), tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    addItem(edit, QStringLiteral("mnuEditPaste"), tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    addItem(edit, QStringLiteral("mnuEditSelectAll"), tr("Select &All"),
-            QKeySequence(Qt::CTRL | Qt::Key_A));
+    QMenu* edit = addNamedMenu(Pulldown::Edit, tr("&Edit"));
+    addItem(edit, Item::EditCut, tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    addItem(edit, Item::EditCopy, tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    addItem(edit, Item::EditPaste, tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    addItem(edit, Item::EditSelectAll, tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
     edit->addSeparator()->setObjectName(QStringLiteral("UntitledMenu0"));
-    addItem(edit, QStringLiteral("mnuEditGotoline"), tr("&Go to line..."));
+    addItem(edit, Item::EditGotoline, tr("&Go to line..."));
 }
 
 void Menu::Untitled3() {
-    QMenu* options = addNamedMenu(QStringLiteral("mnuOptions"), tr("&Options"));
-    addItem(options, QStringLiteral("mnuOptionsSound"), tr("&Sound Effects"))->setCheckable(true);
-    addItem(options, QStringLiteral("mnuOptionsSpeed"), tr("Set S&peed..."));
+    QMenu* options = addNamedMenu(Pulldown::Options, tr("&Options"));
+    addItem(options, Item::OptionsSound, tr("&Sound Effects"))->setCheckable(true);
+    addItem(options, Item::OptionsSpeed, tr("Set S&peed..."));
 }
 
 // The debugging tools, between Options and Help; classic mode hides the
 // whole menu (frmMain::setClassic). Every item starts disabled: the window
 // enables what the machine's state allows.
 void Menu::Untitled5() {
-    QMenu* debug = addNamedMenu(QStringLiteral("mnuDebug"), tr("&Debug"));
-    const auto add = [this, debug](const char* name, const QString& caption,
+    QMenu* debug = addNamedMenu(Pulldown::Debug, tr("&Debug"));
+    const auto add = [this, debug](Item name, const QString& caption,
                                    const QKeySequence& shortcut) {
-        addItem(debug, QString::fromLatin1(name), caption, shortcut)->setEnabled(false);
+        addItem(debug, name, caption, shortcut)->setEnabled(false);
     };
-    add("mnuDebugRun", tr("&Run"), QKeySequence(Qt::Key_F5));
-    add("mnuDebugStep", tr("&Step"), QKeySequence(Qt::Key_F6));
-    add("mnuDebugReset", tr("R&eset"), QKeySequence(Qt::Key_F7));
-    add("mnuDebugRegisters", tr("Read Re&gisters"), QKeySequence(Qt::Key_F8));
+    add(Item::DebugRun, tr("&Run"), QKeySequence(Qt::Key_F5));
+    add(Item::DebugStep, tr("&Step"), QKeySequence(Qt::Key_F6));
+    add(Item::DebugReset, tr("R&eset"), QKeySequence(Qt::Key_F7));
+    add(Item::DebugRegisters, tr("Read Re&gisters"), QKeySequence(Qt::Key_F8));
     debug->addSeparator();
-    add("mnuDebugStepBack", tr("Step &Back"), QKeySequence(Qt::SHIFT | Qt::Key_F6));
-    add("mnuDebugRunBack", tr("Run Bac&k"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
-    add("mnuDebugGoToStep", tr("Go &to Step..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    add(Item::DebugStepBack, tr("Step &Back"), QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    add(Item::DebugRunBack, tr("Run Bac&k"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    add(Item::DebugGoToStep, tr("Go &to Step..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     debug->addSeparator();
-    add("mnuDebugToggleBreakpoint", tr("Toggle Break&point"), QKeySequence(Qt::Key_F9));
-    add("mnuDebugClearBreakpoints", tr("&Clear All Breakpoints"),
+    add(Item::DebugToggleBreakpoint, tr("Toggle Break&point"), QKeySequence(Qt::Key_F9));
+    add(Item::DebugClearBreakpoints, tr("&Clear All Breakpoints"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
     debug->addSeparator();
-    add("mnuDebugHistory", tr("Run &History"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
-    add("mnuDebugFlowGraph", tr("&Flow Graph"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    add(Item::DebugHistory, tr("Run &History"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    add(Item::DebugFlowGraph, tr("&Flow Graph"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
 }
 
 void Menu::Untitled4() {
-    QMenu* help = addNamedMenu(QStringLiteral("mnuHelp"), tr("&Help"));
-    addItem(help, QStringLiteral("mnuHelpContents"), tr("&Contents..."),
-            QKeySequence(Qt::CTRL | Qt::Key_F1));
-    addItem(help, QStringLiteral("mnuHelpAbout"), tr("&About..."));
+    QMenu* help = addNamedMenu(Pulldown::Help, tr("&Help"));
+    addItem(help, Item::HelpContents, tr("&Contents..."), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    addItem(help, Item::HelpAbout, tr("&About..."));
 }

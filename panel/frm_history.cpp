@@ -53,7 +53,7 @@ frmHistory::frmHistory(frmMain& main) : QWidget(&main, Qt::Tool), main_(main) {
     layout->addWidget(tblSteps_);
     resize(420, 480);
     // The Debug menu's keys work here too, on the main window's machine.
-    if (const QMenu* debug = main.menuBar()->findChild<QMenu*>(QStringLiteral("mnuDebug")))
+    if (const QMenu* debug = menus::find(*main.menuBar(), menus::Pulldown::Debug))
         addActions(debug->actions());
 
     connect(sldStep_, &QSlider::valueChanged, this, &frmHistory::sldStep_Changed);

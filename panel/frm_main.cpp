@@ -89,46 +89,47 @@ void frmMain::Event_Open() {
     for (int32_t row = 0; row < pelmora::ListingRows; ++row)
         clearLine(row);
     DrawBullets();
-    if (QAction* sound = menuItem(QStringLiteral("mnuOptionsSound")))
+    if (QAction* sound = menuItem(menus::Item::OptionsSound))
         sound->setChecked(true);
     txtProg_->setFocus();
 }
 
 void frmMain::bindMenuHandlers() {
     QMenuBar* bar = menuBar();
-    const std::pair<const char*, void (frmMain::*)()> handlers[] = {
-        {"mnuOptionsSound", &frmMain::_mnuOptionsSound_Action},
-        {"mnuOptionsSpeed", &frmMain::_mnuOptionsSpeed_Action},
-        {"mnuEditSelectAll", &frmMain::_mnuEditSelectAll_Action},
-        {"mnuEditGotoline", &frmMain::_mnuEditGotoline_Action},
-        {"mnuFileNew", &frmMain::_mnuFileNew_Action},
-        {"mnuEditCopy", &frmMain::_mnuEditCopy_Action},
-        {"mnuEditCut", &frmMain::_mnuEditCut_Action},
-        {"mnuEditPaste", &frmMain::_mnuEditPaste_Action},
-        {"mnuFileOpen", &frmMain::_mnuFileOpen_Action},
-        {"mnuFileSaveAs", &frmMain::_mnuFileSaveAs_Action},
-        {"mnuFileSave", &frmMain::_mnuFileSave_Action},
-        {"mnuDebugFlowGraph", &frmMain::_mnuDebugFlowGraph_Action},
-        {"mnuDebugRun", &frmMain::_mnuDebugRun_Action},
-        {"mnuDebugStep", &frmMain::_mnuDebugStep_Action},
-        {"mnuDebugReset", &frmMain::_mnuDebugReset_Action},
-        {"mnuDebugRegisters", &frmMain::_mnuDebugRegisters_Action},
-        {"mnuDebugStepBack", &frmMain::_mnuDebugStepBack_Action},
-        {"mnuDebugRunBack", &frmMain::_mnuDebugRunBack_Action},
-        {"mnuDebugGoToStep", &frmMain::_mnuDebugGoToStep_Action},
-        {"mnuDebugHistory", &frmMain::_mnuDebugHistory_Action},
+    const std::pair<menus::Item, void (frmMain::*)()> handlers[] = {
+        {menus::Item::OptionsSound, &frmMain::_mnuOptionsSound_Action},
+        {menus::Item::OptionsSpeed, &frmMain::_mnuOptionsSpeed_Action},
+        {menus::Item::EditSelectAll, &frmMain::_mnuEditSelectAll_Action},
+        {menus::Item::EditGotoline, &frmMain::_mnuEditGotoline_Action},
+        {menus::Item::FileNew, &frmMain::_mnuFileNew_Action},
+        {menus::Item::EditCopy, &frmMain::_mnuEditCopy_Action},
+        {menus::Item::EditCut, &frmMain::_mnuEditCut_Action},
+        {menus::Item::EditPaste, &frmMain::_mnuEditPaste_Action},
+        {menus::Item::FileOpen, &frmMain::_mnuFileOpen_Action},
+        {menus::Item::FileSaveAs, &frmMain::_mnuFileSaveAs_Action},
+        {menus::Item::FileSave, &frmMain::_mnuFileSave_Action},
+        {menus::Item::DebugFlowGraph, &frmMain::_mnuDebugFlowGraph_Action},
+        {menus::Item::DebugRun, &frmMain::_mnuDebugRun_Action},
+        {menus::Item::DebugStep, &frmMain::_mnuDebugStep_Action},
+        {menus::Item::DebugReset, &frmMain::_mnuDebugReset_Action},
+        {menus::Item::DebugRegisters, &frmMain::_mnuDebugRegisters_Action},
+        {menus::Item::DebugStepBack, &frmMain::_mnuDebugStepBack_Action},
+        {menus::Item::DebugRunBack, &frmMain::_mnuDebugRunBack_Action},
+        {menus::Item::DebugGoToStep, &frmMain::_mnuDebugGoToStep_Action},
+        {menus::Item::DebugHistory, &frmMain::_mnuDebugHistory_Action},
     };
     for (const auto& [item, handler] : handlers)
-        menus::bindWindowHandler(*bar, QString::fromLatin1(item), this,
+        menus::bindWindowHandler(*bar, item, this,
                                  [this, handler = handler] { (this->*handler)(); });
-    for (const char* item : {"mnuDebugRun", "mnuDebugReset", "mnuDebugRegisters"})
-        if (QAction* action = menuItem(QString::fromLatin1(item)))
+    using menus::Item;
+    for (Item item : {Item::DebugRun, Item::DebugReset, Item::DebugRegisters})
+        if (QAction* action = menuItem(item))
             action->setEnabled(true);
     bindClassicKeys();
     for (QMenu* menu : bar->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, &frmMain::Event_EnableMenuItems);
     // Its shortcut works before the Debug menu is ever opened.
-    if (QAction* graph = menuItem(QStringLiteral("mnuDebugFlowGraph")))
+    if (QAction* graph = menuItem(menus::Item::DebugFlowGraph))
         graph->setEnabled(true);
     // The pane's editing keys and context menu run the Edit items (see
     // eventFilter and txtProg_ContextMenu).
@@ -140,14 +141,14 @@ void frmMain::bindMenuHandlers() {
 void frmMain::bindClassicKeys() {
     // The menu items' own keys; each shortcut is enabled only while the
     // items are hidden, so a key never has two owners.
-    const std::pair<const char*, void (frmMain::*)()> keys[] = {
-        {"mnuDebugRun", &frmMain::_mnuDebugRun_Action},
-        {"mnuDebugStep", &frmMain::_mnuDebugStep_Action},
-        {"mnuDebugReset", &frmMain::_mnuDebugReset_Action},
-        {"mnuDebugRegisters", &frmMain::_mnuDebugRegisters_Action},
+    const std::pair<menus::Item, void (frmMain::*)()> keys[] = {
+        {menus::Item::DebugRun, &frmMain::_mnuDebugRun_Action},
+        {menus::Item::DebugStep, &frmMain::_mnuDebugStep_Action},
+        {menus::Item::DebugReset, &frmMain::_mnuDebugReset_Action},
+        {menus::Item::DebugRegisters, &frmMain::_mnuDebugRegisters_Action},
     };
     for (const auto& [item, handler] : keys) {
-        const QAction* action = menuItem(QString::fromLatin1(item));
+        const QAction* action = menuItem(item);
         if (!action)
             continue;
         auto* key = new QShortcut(action->shortcut(), this);
@@ -161,7 +162,7 @@ void frmMain::setClassic(bool on) {
     classic_ = on;
     for (QShortcut* key : classicKeys_)
         key->setEnabled(on);
-    if (QMenu* debug = menuBar()->findChild<QMenu*>(QStringLiteral("mnuDebug"))) {
+    if (QMenu* debug = menus::find(*menuBar(), menus::Pulldown::Debug)) {
         debug->menuAction()->setVisible(!on);
         for (QAction* item : debug->actions())
             item->setVisible(!on);
@@ -170,29 +171,30 @@ void frmMain::setClassic(bool on) {
     drawBreakpointMarks();
 }
 
-QAction* frmMain::menuItem(const QString& name) const {
-    return menuBar()->findChild<QAction*>(name);
+QAction* frmMain::menuItem(menus::Item item) const {
+    return menus::find(*menuBar(), item);
 }
 
 void frmMain::Event_EnableMenuItems() {
     if (!isActiveWindow())
         return;
-    for (const char* item : {"mnuFileSave", "mnuFileSaveAs", "mnuEditCut", "mnuEditCopy",
-                             "mnuEditPaste", "mnuEditSelectAll", "mnuEditGotoline",
-                             "mnuOptionsSound", "mnuOptionsSpeed", "mnuDebugFlowGraph"})
-        if (QAction* action = menuItem(QString::fromLatin1(item)))
+    using menus::Item;
+    for (Item item : {Item::FileSave, Item::FileSaveAs, Item::EditCut, Item::EditCopy,
+                      Item::EditPaste, Item::EditSelectAll, Item::EditGotoline, Item::OptionsSound,
+                      Item::OptionsSpeed, Item::DebugFlowGraph})
+        if (QAction* action = menuItem(item))
             action->setEnabled(true);
 }
 
 void frmMain::_mnuOptionsSound_Action() {
-    if (QAction* sound = menuItem(QStringLiteral("mnuOptionsSound")))
+    if (QAction* sound = menuItem(menus::Item::OptionsSound))
         sound->setChecked(!sound->isChecked());
 }
 
 void frmMain::Play_Sound(int32_t t) {
     // The check mark is the setting: read it at every request, so a change
     // during a run is heard from the next step on.
-    const QAction* setting = menuItem(QStringLiteral("mnuOptionsSound"));
+    const QAction* setting = menuItem(menus::Item::OptionsSound);
     if (!setting || !setting->isChecked() || t < 0 || t > 3)
         return;
     sound_->play(t);

@@ -6,6 +6,7 @@
 #include "display.h"
 #include "document_files.h"
 #include "file_dialogs.h"
+#include "menu_items.h"
 #include "pictures.h"
 #include "run_history.h"
 #include "sound_output.h"
@@ -303,7 +304,7 @@ private:
     const Canvas& tensDigit(int32_t d, int32_t h) const;
     // The listing position of a program line; lenProgPointers when absent.
     int32_t positionOf(int32_t line) const;
-    QAction* menuItem(const QString& name) const;
+    QAction* menuItem(menus::Item item) const;
     void setLitLine(int32_t line);
     void showTitleAsIs();
     // The Edit item whose command an editing key of the pane stands for.

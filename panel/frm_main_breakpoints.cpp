@@ -79,9 +79,9 @@ void frmMain::buildBreakpointMarks() {
 
 void frmMain::bindBreakpointItems() {
     QMenuBar* bar = menuBar();
-    menus::bindWindowHandler(*bar, QStringLiteral("mnuDebugToggleBreakpoint"), this,
+    menus::bindWindowHandler(*bar, menus::Item::DebugToggleBreakpoint, this,
                              [this] { _mnuDebugToggleBreakpoint_Action(); });
-    menus::bindWindowHandler(*bar, QStringLiteral("mnuDebugClearBreakpoints"), this,
+    menus::bindWindowHandler(*bar, menus::Item::DebugClearBreakpoints, this,
                              [this] { _mnuDebugClearBreakpoints_Action(); });
     connect(this, &frmMain::programLoaded, this, &frmMain::keepBreakpointsOfProgram);
     connect(this, &frmMain::breakpointsChanged, this, [this] {
@@ -92,9 +92,9 @@ void frmMain::bindBreakpointItems() {
 }
 
 void frmMain::enableBreakpointItems() {
-    if (QAction* toggle = menuItem(QStringLiteral("mnuDebugToggleBreakpoint")))
+    if (QAction* toggle = menuItem(menus::Item::DebugToggleBreakpoint))
         toggle->setEnabled(!classic_);
-    if (QAction* clear = menuItem(QStringLiteral("mnuDebugClearBreakpoints")))
+    if (QAction* clear = menuItem(menus::Item::DebugClearBreakpoints))
         clear->setEnabled(!classic_ && !breakpoints_.empty());
 }
 

@@ -65,15 +65,15 @@ void frmMain::_mnuEditGotoline_Action() {
 QAction* frmMain::editItemFor(const QKeyEvent& key) const {
     // The pane has copy and paste keys of its own, which would bypass the Edit
     // commands (and turn no-break spaces into blanks on the clipboard).
-    static const std::pair<QKeySequence::StandardKey, const char*> EditKeys[] = {
-        {QKeySequence::Cut, "mnuEditCut"},
-        {QKeySequence::Copy, "mnuEditCopy"},
-        {QKeySequence::Paste, "mnuEditPaste"},
-        {QKeySequence::SelectAll, "mnuEditSelectAll"},
+    static const std::pair<QKeySequence::StandardKey, menus::Item> EditKeys[] = {
+        {QKeySequence::Cut, menus::Item::EditCut},
+        {QKeySequence::Copy, menus::Item::EditCopy},
+        {QKeySequence::Paste, menus::Item::EditPaste},
+        {QKeySequence::SelectAll, menus::Item::EditSelectAll},
     };
     const QKeySequence pressed(key.keyCombination());
     for (const auto& [standard, name] : EditKeys) {
-        QAction* item = menuItem(QString::fromLatin1(name));
+        QAction* item = menuItem(name);
         if (item && (key.matches(standard) || item->shortcut() == pressed))
             return item;
     }
@@ -97,16 +97,16 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 void frmMain::txtProg_ContextMenu(const QPoint& pos) {
     // Its Cut, Copy, Paste and Select All would go past the Edit commands,
     // as the pane's keys would.
-    static const std::pair<const char*, const char*> EditEntries[] = {
-        {"edit-cut", "mnuEditCut"},
-        {"edit-copy", "mnuEditCopy"},
-        {"edit-paste", "mnuEditPaste"},
-        {"select-all", "mnuEditSelectAll"},
+    static const std::pair<const char*, menus::Item> EditEntries[] = {
+        {"edit-cut", menus::Item::EditCut},
+        {"edit-copy", menus::Item::EditCopy},
+        {"edit-paste", menus::Item::EditPaste},
+        {"select-all", menus::Item::EditSelectAll},
     };
     const std::unique_ptr<QMenu> menu(txtProg_->createStandardContextMenu());
     for (const auto& [entry, name] : EditEntries) {
         QAction* own = menu->findChild<QAction*>(QString::fromLatin1(entry));
-        QAction* item = menuItem(QString::fromLatin1(name));
+        QAction* item = menuItem(name);
         if (!own || !item)
             continue;
         disconnect(own, &QAction::triggered, nullptr, nullptr);

@@ -122,14 +122,14 @@ void frmMain::registersEdited() {
 void frmMain::enableHistoryItems() {
     const bool running = machine_.interpreter.running;
     const bool back = !history_.empty() && history_.current() > history_.first();
-    const std::pair<const char*, bool> items[] = {
-        {"mnuDebugStepBack", back && !running},
-        {"mnuDebugRunBack", (back && !running) || runningBack()},
-        {"mnuDebugGoToStep", !history_.empty()},
-        {"mnuDebugHistory", true},
+    const std::pair<menus::Item, bool> items[] = {
+        {menus::Item::DebugStepBack, back && !running},
+        {menus::Item::DebugRunBack, (back && !running) || runningBack()},
+        {menus::Item::DebugGoToStep, !history_.empty()},
+        {menus::Item::DebugHistory, true},
     };
     for (const auto& [name, enabled] : items)
-        if (QAction* item = menuItem(QString::fromLatin1(name)))
+        if (QAction* item = menuItem(name))
             item->setEnabled(enabled);
 }
 

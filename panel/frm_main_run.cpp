@@ -131,7 +131,7 @@ void frmMain::setStepEnabled(bool enabled) {
     if (!enabled)
         accessibility_->keepFocusFrom(btnStep_);
     btnStep_->setEnabled(enabled);
-    if (QAction* step = menuItem(QStringLiteral("mnuDebugStep")))
+    if (QAction* step = menuItem(menus::Item::DebugStep))
         step->setEnabled(enabled);
 }
 

@@ -54,14 +54,9 @@ private:
     }
 };
 
-QAction* find(QMenuBar& bar, const QString& item) {
-    return bar.findChild<QAction*>(item);
-}
-
 } // namespace
 
-void bindWindowHandler(QMenuBar& bar, const QString& item, QWidget* window,
-                       std::function<void()> handler) {
+void bindWindowHandler(QMenuBar& bar, Item item, QWidget* window, std::function<void()> handler) {
     if (QAction* action = find(bar, item)) {
         ItemHandlers& h = ItemHandlers::of(action);
         h.window = window;
@@ -69,7 +64,7 @@ void bindWindowHandler(QMenuBar& bar, const QString& item, QWidget* window,
     }
 }
 
-void bindAppHandler(QMenuBar& bar, const QString& item, std::function<void()> handler) {
+void bindAppHandler(QMenuBar& bar, Item item, std::function<void()> handler) {
     if (QAction* action = find(bar, item))
         ItemHandlers::of(action).appHandler = std::move(handler);
 }

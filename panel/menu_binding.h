@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include "menu_items.h"
+
 #include <functional>
 
 class QMenuBar;
@@ -9,11 +10,10 @@ class QWidget;
 
 namespace menus {
 
-// Menu items are bound to handlers by the item's name. A choice runs exactly
-// one handler: the window's while that window is the active one, else the
-// application's. Binding a name the bar does not hold does nothing.
-void bindWindowHandler(QMenuBar& bar, const QString& item, QWidget* window,
-                       std::function<void()> handler);
-void bindAppHandler(QMenuBar& bar, const QString& item, std::function<void()> handler);
+// A choice of an item runs exactly one handler: the window's while that
+// window is the active one, else the application's. A bare bar, built
+// without the item, binds nothing.
+void bindWindowHandler(QMenuBar& bar, Item item, QWidget* window, std::function<void()> handler);
+void bindAppHandler(QMenuBar& bar, Item item, std::function<void()> handler);
 
 } // namespace menus

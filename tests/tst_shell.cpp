@@ -35,6 +35,7 @@ private slots:
     void menus();
     void items_data();
     void items();
+    void everyItemOnTheBar();
     void editSeparator();
     void accessKeys();
     void accessKeysShownOnlyForTheKeyboard();
@@ -147,6 +148,22 @@ void TestShell::items() {
     QCOMPARE(action->shortcut(), shortcut);
     QVERIFY(action->isEnabled());
     QVERIFY(action->isVisible());
+}
+
+// Handlers and enabling reach items through menus::Item: each must be on the
+// bar, under a name of its own, and every item on the bar must be one of them.
+void TestShell::everyItemOnTheBar() {
+    const Menu bar;
+    QSet<const QAction*> reachable;
+    for (int i = 0; i < menus::ItemCount; ++i) {
+        const QString name = menus::objectName(menus::Item(i));
+        const QList<QAction*> named = bar.findChildren<QAction*>(name);
+        QVERIFY2(named.size() == 1 && named.front() == bar.item(menus::Item(i)), qPrintable(name));
+        reachable << named.front();
+    }
+    for (const QAction* action : bar.findChildren<QAction*>())
+        QVERIFY2(action->isSeparator() || action->menu() || reachable.contains(action),
+                 qPrintable(action->objectName()));
 }
 
 void TestShell::editSeparator() {
