@@ -4,23 +4,16 @@
 #include "command_line.h"
 #include "document_files.h"
 #include "exit_codes.h"
+#include "file_names.h"
 #include "frm_main.h"
 #include "menu.h"
 #include "resource_folders.h"
 #include "sound_loader.h"
 #include "usage.h"
 
-#include <QFileInfo>
 #include <cstdio>
 
 namespace {
-
-QStringList rawArguments(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
 
 void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toUtf8().constData(), stream);
@@ -31,7 +24,7 @@ void print(std::FILE* stream, const QString& text) {
 int main(int argc, char** argv) {
     // Read before the window system is reached, so that the help, the
     // version and a command line that cannot be used need no display.
-    const CommandLine line = readCommandLine(rawArguments(argc, argv));
+    const CommandLine line = readCommandLine(pelmora::argumentsOf(argc, argv));
     if (line.help || line.version) {
         print(stdout, line.help ? commandLineHelp() : commandLineVersion());
         return pelmora::exit_code::Success;
@@ -56,6 +49,6 @@ int main(int argc, char** argv) {
     // Shown first, so that a file that cannot be read is reported over the
     // window it would have opened into.
     if (!line.file.isEmpty())
-        window.documentFiles().OpenFile(QFileInfo(line.file).absoluteFilePath());
+        window.documentFiles().OpenFile(pelmora::absoluteFileName(line.file));
     return app.exec();
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_names.h"
 
+#include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -120,11 +122,31 @@ QString shownFileName(const QString& name) {
     return shown;
 }
 
+QString readableFileName(const QString& name) {
+    QString readable;
+    for (QChar c : name)
+        readable += isEscape(c) ? QStringLiteral("\\x") +
+                                      QString::number(c.unicode() - 0xDC00, 16).toUpper()
+                                : QString(c);
+    return readable;
+}
+
 QStringList argumentsOf(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << fileNameFromBytes(QByteArray(argv[i]));
     return arguments;
+}
+
+QString absoluteFileName(const QString& name) {
+    // Qt's own paths read the working folder's name through the locale's
+    // encoding, which loses the bytes that are not in it.
+    if (name.startsWith(u'/'))
+        return QDir::cleanPath(name);
+    char* folder = getcwd(nullptr, 0);
+    const QString absolute = fileNameFromBytes(QByteArray(folder)) + u'/' + name;
+    std::free(folder);
+    return QDir::cleanPath(absolute);
 }
 
 bool openForReading(const QString& name, FileKinds kinds, QFile& file, QString& reason) {
@@ -138,8 +160,9 @@ bool openForReading(const QString& name, FileKinds kinds, QFile& file, QString& 
     }
     struct stat info {};
     if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || (regularOnly && !S_ISREG(info.st_mode))) {
-        reason = S_ISDIR(info.st_mode) ? QStringLiteral("is a folder")
-                                       : QStringLiteral("not a regular file");
+        reason = QString::fromLatin1(S_ISDIR(info.st_mode)
+                                         ? QT_TRANSLATE_NOOP("FileNames", "is a folder")
+                                         : QT_TRANSLATE_NOOP("FileNames", "not a regular file"));
         ::close(fd);
         return false;
     }

@@ -28,8 +28,16 @@ QString printableText(const QString& text);
 // doubled, so that no two names are shown alike.
 QString shownFileName(const QString& name);
 
+// The name as a window shows it: as it is, but with each byte that is not
+// UTF-8 written as \xHH, since no font draws the code point that holds it.
+QString readableFileName(const QString& name);
+
 // The command line, each argument read as fileNameFromBytes reads names.
 QStringList argumentsOf(int argc, char** argv);
+
+// name, when relative, taken from the working folder, whose own name is
+// read as fileNameFromBytes reads names; "." and ".." steps removed.
+QString absoluteFileName(const QString& name);
 
 enum class FileKinds {
     AnyButFolder, // a pipe or a device too, read as it comes
@@ -38,7 +46,8 @@ enum class FileKinds {
 
 // Opens the file of that name (by its bytes) for reading into file; or
 // answers false with the reason: "is a folder", "not a regular file", or
-// the system's.
+// the system's. The first two are marked for translation in the context
+// "FileNames", where a window that shows them finds them.
 bool openForReading(const QString& name, FileKinds kinds, QFile& file, QString& reason);
 
 } // namespace pelmora

@@ -2,6 +2,8 @@
 #include "document_files.h"
 
 #include "file_dialogs.h"
+#include "file_names.h"
+#include "file_saving.h"
 #include "frm_save_changes.h"
 #include "message_box.h"
 #include "pane_text.h"
@@ -11,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 
 namespace documents {
 
@@ -25,17 +26,10 @@ QString untitledWord() {
                                        "the name of a document never saved");
 }
 
-// QSaveFile's commit() puts the temporary file in place even when its buffer
-// could not be flushed (a full disk), so every step is checked here and any
-// failure discards the temporary file, leaving the old one whole.
-bool writeWhole(const QString& path, const QByteArray& bytes, QString& reason) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-        file.error() == QFileDevice::NoError && file.commit())
-        return true;
-    reason = file.errorString();
-    file.cancelWriting();
-    return false;
+// The reasons for a file that cannot be opened that are ours rather than
+// the system's, in the user's language.
+QString translatedReason(const QString& reason) {
+    return QCoreApplication::translate("FileNames", reason.toUtf8().constData());
 }
 
 } // namespace
@@ -72,9 +66,10 @@ void DocumentFiles::FileOpenProc() {
 }
 
 bool DocumentFiles::OpenFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(tr("Could not open \"%1\": %2."), path, file.errorString());
+    QFile file;
+    QString reason;
+    if (!pelmora::openForReading(path, pelmora::FileKinds::AnyButFolder, file, reason)) {
+        report(tr("Could not open \"%1\": %2."), path, translatedReason(reason));
         return false;
     }
     QByteArray bytes;
@@ -130,7 +125,7 @@ bool DocumentFiles::SaveFileAs(const QString& path) {
     pelmora::FileFormat format = stored.format;
     const QByteArray bytes = text == stored.text ? stored.bytes : pelmora::encodeText(text, format);
     QString reason;
-    if (!writeWhole(path, bytes, reason)) {
+    if (!pelmora::saveWhole(path, bytes, reason)) {
         report(tr("Could not save \"%1\": %2."), path, reason);
         return false;
     }
@@ -174,7 +169,7 @@ bool DocumentFiles::needsNameOnClose() const {
 void DocumentFiles::setName(const QString& shown, bool isUntitled) {
     name = shown;
     untitled = isUntitled;
-    host.window.setWindowTitle(TitlePrefix + name);
+    host.window.setWindowTitle(TitlePrefix + pelmora::readableFileName(name));
 }
 
 QString DocumentFiles::folder() const {
@@ -186,7 +181,8 @@ QString DocumentFiles::suggestedName() {
 }
 
 void DocumentFiles::report(const QString& message, const QString& path, const QString& reason) {
-    showWarning(&host.window, message.arg(QDir::toNativeSeparators(path), reason));
+    showWarning(&host.window,
+                message.arg(pelmora::readableFileName(QDir::toNativeSeparators(path)), reason));
 }
 
 } // namespace documents

@@ -7,8 +7,8 @@
 # renames the window, the dialogs reached through the menu bar by keyboard
 # carry their own titles, and Ctrl+Q ends it with exit code 0. Titles are
 # checked as the window manager reads them (_NET_WM_NAME). Started with
-# that file, it opens it; started with a missing file, it reports it in a
-# box over an Untitled window. With a German locale the window and its
+# that file, it opens it, even by a name that is not UTF-8; started with a
+# missing file, it reports it in a box over an Untitled window. With a German locale the window and its
 # dialogs speak German.
 # Usage (under xvfb-run or any X display): smoke_test.sh path/to/pelmora
 set -eu
@@ -177,6 +177,26 @@ for _ in $(seq 1 100); do
     sleep 0.1
 done
 [ -z "$(others)" ] || fail "Return did not close the message box"
+quit_app "$MAIN"
+
+# A name in Latin-1, not UTF-8, opens from the command line and Ctrl+S
+# saves back to the same bytes.
+LATIN1=$(printf 'Jos\351.plm')
+printf '1 END\n' >"$LATIN1"
+"$APP" "$LATIN1" >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+MAIN=$(window 'Pelmora - Jos.xE9\.plm')
+[ -n "$MAIN" ] || { cat "$WORK/app.log"; fail "a name that is not UTF-8 was not opened"; }
+focus "$MAIN"
+xdotool key ctrl+End
+xdotool type --delay 30 "2 END"
+xdotool key Return ctrl+s
+printf '1 END\n2 END\n' >"$WORK/expected"
+for _ in $(seq 1 100); do
+    cmp -s "$WORK/expected" "$LATIN1" && break
+    sleep 0.1
+done
+cmp "$WORK/expected" "$LATIN1" || fail "a name that is not UTF-8 was not saved back"
 quit_app "$MAIN"
 
 LANG=de_DE.UTF-8 "$APP" >"$WORK/app.log" 2>&1 &

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document_files.h"
 #include "document_window.h"
+#include "file_names.h"
 #include "frm_save_changes.h"
 #include "pane_text.h"
 #include "program_source.h"
@@ -14,9 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using documents::DocumentFiles;
@@ -34,6 +37,17 @@ void put(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The file's bytes, found by the bytes of its name.
+QByteArray contentsByBytes(const QByteArray& path) {
+    QByteArray bytes(64, '\0');
+    FILE* f = std::fopen(path.constData(), "rb");
+    if (!f)
+        return "<missing>";
+    bytes.resize(qsizetype(std::fread(bytes.data(), 1, size_t(bytes.size()), f)));
+    std::fclose(f);
+    return bytes;
 }
 
 // Everything a failed command must leave as it was.
@@ -83,6 +97,8 @@ private slots:
     void oversizedFileIsRefused();
     void longLineIsRefused_data();
     void longLineIsRefused();
+    void nameNotInUtf8OpensAndSavesInPlace_data();
+    void nameNotInUtf8OpensAndSavesInPlace();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -846,6 +862,41 @@ void TestDocumentFiles::longLineIsRefused() {
     QVERIFY2(message.contains(QDir::toNativeSeparators(path("long.plm"))), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("10000 characters")), qPrintable(message));
     QCOMPARE(state(), before);
+}
+
+// A name stored in another encoding than the locale's (an old zip tool
+// writes Latin-1) opens, is shown readably, and saves back to the same bytes.
+void TestDocumentFiles::nameNotInUtf8OpensAndSavesInPlace_data() {
+    QTest::addColumn<QByteArray>("folder"); // under the temporary folder
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("file") << QByteArray() << QByteArray("Jos\xE9.plm")
+                          << QStringLiteral("Pelmora - Jos\\xE9.plm");
+    QTest::newRow("folder") << QByteArray("caf\xE9") << QByteArray("prog.plm")
+                            << QStringLiteral("Pelmora - prog.plm");
+}
+
+void TestDocumentFiles::nameNotInUtf8OpensAndSavesInPlace() {
+    QFETCH(QByteArray, folder);
+    QFETCH(QByteArray, name);
+    const QByteArray place = QFile::encodeName(dir->path()) + '/' + folder;
+    QVERIFY(folder.isEmpty() || ::mkdir(place.constData(), 0700) == 0);
+    const QByteArray file = place + '/' + name;
+    FILE* f = std::fopen(file.constData(), "wb");
+    QVERIFY(f);
+    std::fputs("1 END\n", f);
+    std::fclose(f);
+
+    QVERIFY(files->OpenFile(pelmora::fileNameFromBytes(file)));
+    QTEST(window->windowTitle(), "title");
+    QCOMPARE(documents::paneText(*window->txtProg), QStringLiteral("1 END\n"));
+    type(QStringLiteral("2 END\n"));
+    QVERIFY(files->FileSave());
+    QVERIFY(dialogs.asked.isEmpty());
+    QCOMPARE(contentsByBytes(file), QByteArray("1 END\n2 END\n"));
+    // QTemporaryDir cannot remove what it cannot name.
+    QVERIFY(::unlink(file.constData()) == 0 &&
+            (folder.isEmpty() || ::rmdir(place.constData()) == 0));
 }
 
 QTEST_MAIN(TestDocumentFiles)

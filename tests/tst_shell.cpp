@@ -2,6 +2,7 @@
 #include "app.h"
 #include "classic_mode.h"
 #include "command_line.h"
+#include "file_names.h"
 #include "frm_about.h"
 #include "frm_main.h"
 #include "menu.h"
@@ -48,6 +49,7 @@ private slots:
     void commandLine_data();
     void commandLine();
     void commandLineTexts();
+    void commandLineKeepsNameBytes();
     void classicMode();
     void classicModeSetForTheMachine_data();
     void classicModeSetForTheMachine();
@@ -353,6 +355,16 @@ void TestShell::commandLineTexts() {
     QVERIFY(commandLineHelp().startsWith("Usage: pelmora [options] [FILE]\n"));
     QVERIFY(commandLineHelp().contains("-v, --version"));
     QVERIFY(!commandLineHelp().contains("--help-all"));
+}
+
+// The window reads its arguments as the command-line programs do: a name
+// that is not UTF-8 comes through byte for byte, to be opened by its bytes.
+void TestShell::commandLineKeepsNameBytes() {
+    QByteArray program("pelmora"), option("--classic"), file("Jos\xE9.plm");
+    char* argv[] = {program.data(), option.data(), file.data()};
+    const CommandLine line = readCommandLine(pelmora::argumentsOf(3, argv));
+    QVERIFY(line.error.isEmpty());
+    QCOMPARE(pelmora::fileNameBytes(line.file), file);
 }
 
 // Classic mode leaves the bar of the File, Edit, Options and Help menus,

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <functional>
 #include <map>
 
@@ -315,6 +316,13 @@ void TestTranslations::messages() {
     p.w().GoLineProc(5);
     QVERIFY(!outOfRange.isEmpty());
     QVERIFY(outOfRange != QStringLiteral("Line out of range"));
+    // The reason is ours, not the system's, and speaks the language too.
+    const QTemporaryDir folder;
+    QString notAFile;
+    answerMessage(&notAFile);
+    p.w().documentFiles().OpenFile(folder.path());
+    QVERIFY(!notAFile.isEmpty());
+    QVERIFY2(!notAFile.contains(QStringLiteral("is a folder")), qPrintable(notAFile));
 }
 
 void TestTranslations::faults() {

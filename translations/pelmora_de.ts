@@ -140,6 +140,17 @@
     </message>
 </context>
 <context>
+    <name>FileNames</name>
+    <message>
+        <source>is a folder</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWords</name>
     <message>
         <source>empty</source>

@@ -140,6 +140,17 @@
     </message>
 </context>
 <context>
+    <name>FileNames</name>
+    <message>
+        <source>is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWords</name>
     <message>
         <source>empty</source>

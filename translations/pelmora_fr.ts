@@ -140,6 +140,17 @@
     </message>
 </context>
 <context>
+    <name>FileNames</name>
+    <message>
+        <source>is a folder</source>
+        <translation>est un dossier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>n’est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWords</name>
     <message>
         <source>empty</source>
