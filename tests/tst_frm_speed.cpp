@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -26,6 +27,8 @@ private slots:
     void parseDelay();
     void layout();
     void opensWithCurrentDelay();
+    void fieldReadWhole_data();
+    void fieldReadWhole();
     void okStoresTypedDelay();
     void refusedInputKeepsDialogOpen_data();
     void refusedInputKeepsDialogOpen();
@@ -58,6 +61,33 @@ void typeOver(frmSpeed& dialog, const QString& text) {
     QTest::keyClick(dialog.txtSpeed, Qt::Key_Backspace);
     QTest::keyClicks(dialog.txtSpeed, text);
     QCOMPARE(dialog.txtSpeed->text(), text);
+}
+
+// What a screen reader speaks of a text field: the text its attribute runs
+// cover, walked from the start and joined, as Orca does to pick a voice for
+// each language.
+QString readByRuns(QAccessibleTextInterface& text) {
+    int first = -1;
+    int last = 0;
+    for (int offset = 0; offset < text.characterCount();) {
+        int start = 0;
+        int end = 0;
+        text.attributes(offset, &start, &end);
+        if (first < 0)
+            first = std::max(start, offset);
+        last = end;
+        offset = std::max(end, offset + 1);
+    }
+    return first < 0 ? QString() : text.text(first, last);
+}
+
+QString selectionOf(QAccessibleTextInterface& text) {
+    if (text.selectionCount() == 0)
+        return {};
+    int start = 0;
+    int end = 0;
+    text.selection(0, &start, &end);
+    return text.text(start, end);
 }
 
 } // namespace
@@ -151,6 +181,46 @@ void TestFrmSpeed::opensWithCurrentDelay() {
     const QAccessibleInterface* field = QAccessible::queryAccessibleInterface(dialog.txtSpeed);
     QCOMPARE(field->text(QAccessible::Name),
              QStringLiteral("Delay when playing, in thousandths of a second"));
+}
+
+void TestFrmSpeed::fieldReadWhole_data() {
+    QTest::addColumn<std::optional<QString>>("typed");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("shown delay") << std::optional<QString>() << "330"
+                                 << "330";
+    QTest::newRow("one digit") << std::optional<QString>("7") << "7"
+                               << "";
+    QTest::newRow("fraction") << std::optional<QString>("2.5") << "2.5"
+                              << "";
+    QTest::newRow("largest") << std::optional<QString>("2147483647") << "2147483647"
+                             << "";
+    QTest::newRow("emptied") << std::optional<QString>("") << ""
+                             << "";
+}
+
+// The delay is heard whole with its selection, never a character short.
+void TestFrmSpeed::fieldReadWhole() {
+    QFETCH(std::optional<QString>, typed);
+    QFETCH(QString, read);
+    QFETCH(QString, selected);
+    int32_t delay = 330;
+    frmSpeed dialog(delay);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    if (typed)
+        typeOver(dialog, *typed);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(dialog.txtSpeed);
+    QAccessibleTextInterface* text = field->textInterface();
+    QVERIFY(text);
+    QCOMPARE(readByRuns(*text), read);
+    int start = 0;
+    int end = 0;
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+             read);
+    QCOMPARE(selectionOf(*text), selected);
+    QCOMPARE(field->text(QAccessible::Value), read);
+    dialog.reject();
 }
 
 void TestFrmSpeed::okStoresTypedDelay() {
