@@ -17,6 +17,8 @@ using panel::frmSpeed;
 
 using Delay = std::optional<int32_t>;
 Q_DECLARE_METATYPE(Delay)
+// Typed over the shown delay; nothing leaves it as shown.
+using Typed = std::optional<QString>;
 
 class TestFrmSpeed : public QObject {
     Q_OBJECT
@@ -184,24 +186,20 @@ void TestFrmSpeed::opensWithCurrentDelay() {
 }
 
 void TestFrmSpeed::fieldReadWhole_data() {
-    QTest::addColumn<std::optional<QString>>("typed");
+    QTest::addColumn<Typed>("typed");
     QTest::addColumn<QString>("read");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("shown delay") << std::optional<QString>() << "330"
-                                 << "330";
-    QTest::newRow("one digit") << std::optional<QString>("7") << "7"
-                               << "";
-    QTest::newRow("fraction") << std::optional<QString>("2.5") << "2.5"
-                              << "";
-    QTest::newRow("largest") << std::optional<QString>("2147483647") << "2147483647"
-                             << "";
-    QTest::newRow("emptied") << std::optional<QString>("") << ""
-                             << "";
+    const QString none;
+    QTest::newRow("shown delay") << Typed() << QString("330") << QString("330");
+    QTest::newRow("one digit") << Typed("7") << QString("7") << none;
+    QTest::newRow("fraction") << Typed("2.5") << QString("2.5") << none;
+    QTest::newRow("largest") << Typed("2147483647") << QString("2147483647") << none;
+    QTest::newRow("emptied") << Typed("") << none << none;
 }
 
 // The delay is heard whole with its selection, never a character short.
 void TestFrmSpeed::fieldReadWhole() {
-    QFETCH(std::optional<QString>, typed);
+    QFETCH(Typed, typed);
     QFETCH(QString, read);
     QFETCH(QString, selected);
     int32_t delay = 330;
