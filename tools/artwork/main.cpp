@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws every picture of the panel into the resource folder as GIF, the
+// Draws every picture of the panel into the resource folder as GIF, with
+// the pictures that carry words again in a folder of each other language, the
 // panel mock-up and contact sheet into the documentation folder as PNG, and
 // the desktop's icons into a hicolor icon theme folder as PNG at every size
 // and as SVG for the scalable ones.
@@ -8,6 +9,7 @@
 
 #include "desktop_icons.h"
 #include "gif_file.h"
+#include "lettering.h"
 #include "mockup.h"
 #include "paint_kit.h"
 #include "palette.h"
@@ -45,6 +47,28 @@ bool writePictures(const QDir& resources, std::vector<Picture>& pictures) {
         if (!error.isEmpty())
             return fail(pic.file + ": " + error);
         pic.image = decoded(indexed);
+    }
+    return true;
+}
+
+// Nothing is written for a language one of whose words does not fit.
+bool lettered(const Lettering& words) {
+    for (const QString& word : words.unfit())
+        fail(QStringLiteral("%1: does not fit: %2")
+                 .arg(words.folder().isEmpty() ? QStringLiteral("English") : words.folder(), word));
+    return words.unfit().isEmpty();
+}
+
+// The other languages' pictures in their folders beside the English ones.
+bool writeLanguages(const QDir& resources) {
+    for (const panel_words::Language& language : panel_words::languages) {
+        Lettering words(language);
+        if (words.folder().isEmpty())
+            continue;
+        std::vector<Picture> pictures = wordPictures(words);
+        if (!lettered(words) || !resources.mkpath(words.folder()) ||
+            !writePictures(QDir(resources.filePath(words.folder())), pictures))
+            return false;
     }
     return true;
 }
@@ -116,8 +140,10 @@ int main(int argc, char** argv) {
         !QDir().mkpath(icons.path()))
         return fail("cannot create the output folders") ? 0 : 1;
     paint::loadFonts();
-    std::vector<Picture> pictures = pictureSet();
-    const bool ok = writePictures(resources, pictures) &&
+    Lettering english(panel_words::languages.front());
+    std::vector<Picture> pictures = pictureSet(english);
+    const bool ok = lettered(english) && writePictures(resources, pictures) &&
+                    writeLanguages(resources) &&
                     writePng(docs, "panel.png", mockup::panel(pictures)) &&
                     writePng(docs, "contact-sheet.png", mockup::contactSheet(pictures)) &&
                     writeIcons(icons) && writeScalableIcons(icons);
