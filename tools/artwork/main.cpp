@@ -40,14 +40,18 @@ bool fail(const QString& what) {
     return false;
 }
 
+bool writePicture(const QDir& folder, Picture& pic, const IndexedImage& indexed) {
+    const QString error = writeGif(folder.filePath(pic.file), indexed);
+    if (!error.isEmpty())
+        return fail(pic.file + ": " + error);
+    pic.image = decoded(indexed);
+    return true;
+}
+
 bool writePictures(const QDir& resources, std::vector<Picture>& pictures) {
-    for (auto& pic : pictures) {
-        const IndexedImage indexed = quantise(pic.image);
-        const QString error = writeGif(resources.filePath(pic.file), indexed);
-        if (!error.isEmpty())
-            return fail(pic.file + ": " + error);
-        pic.image = decoded(indexed);
-    }
+    for (auto& pic : pictures)
+        if (!writePicture(resources, pic, quantise(pic.image)))
+            return false;
     return true;
 }
 
@@ -60,15 +64,23 @@ bool lettered(const Lettering& words) {
 }
 
 // The other languages' pictures in their folders beside the English ones.
+// What a language leaves unchanged keeps the English picture's colours, so
+// its pictures differ from the English ones in the words alone.
 bool writeLanguages(const QDir& resources) {
+    Lettering english(panel_words::languages.front());
+    const std::vector<Picture> originals = wordPictures(english);
     for (const panel_words::Language& language : panel_words::languages) {
         Lettering words(language);
         if (words.folder().isEmpty())
             continue;
         std::vector<Picture> pictures = wordPictures(words);
-        if (!lettered(words) || !resources.mkpath(words.folder()) ||
-            !writePictures(QDir(resources.filePath(words.folder())), pictures))
+        if (!lettered(words) || !resources.mkpath(words.folder()))
             return false;
+        const QDir folder(resources.filePath(words.folder()));
+        for (size_t i = 0; i < pictures.size(); ++i)
+            if (!writePicture(folder, pictures[i],
+                              quantiseLike(pictures[i].image, originals[i].image)))
+                return false;
     }
     return true;
 }
