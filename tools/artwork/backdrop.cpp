@@ -34,10 +34,8 @@ void drawNameplate(QPainter& p, Lettering& words) {
     words.heading(p, QRect(18, 35, 200, 10), Word::Machine);
     const QRect plate = versionLabel.adjusted(-4, -3, 4, 3);
     paint::recess(p, plate, look::versionPlate);
-    const QString version = words.word(Word::Version);
-    if (words.fitsAcross(Word::Version, paint::pixelTextWidth(version)))
-        paint::pixelText(p, QPoint(plate.left() + 4, plate.bottom() - 7), version,
-                         look::letteringDim.darker(140));
+    words.label(p, QPoint(plate.left() + 4, plate.bottom() - 7), Word::Version,
+                look::letteringDim.darker(140));
 }
 
 void drawRegisters(QPainter& p, Lettering& words) {

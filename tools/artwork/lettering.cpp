@@ -47,20 +47,38 @@ void Lettering::columnHead(QPainter& p, int centre, int top, panel_words::Word w
     const QRect room = panel_words::room(w);
     // Centred on a whole pixel, an even width leans left of the centre.
     const int widest = qMin(2 * (centre - room.left() - 1) + 1, 2 * (room.right() - centre));
-    if (fits(w, width, widest))
+    if (covered(w) && fits(w, width, widest))
         paint::pixelText(p, QPoint(left, top), text, columnHeadInk);
+}
+
+void Lettering::label(QPainter& p, QPoint topLeft, panel_words::Word w, const QColor& ink) {
+    const QString text = word(w);
+    const int available = panel_words::room(w).right() - topLeft.x();
+    if (covered(w) && fits(w, paint::pixelTextWidth(text), available))
+        paint::pixelText(p, topLeft, text, ink);
 }
 
 bool Lettering::fitsAcross(panel_words::Word w, int width) {
     return fits(w, width, panel_words::room(w).width() - 2);
 }
 
+// A letter the tiny capitals lack would come out as a dot.
+bool Lettering::covered(panel_words::Word w) {
+    if (paint::pixelTextCovers(word(w)))
+        return true;
+    note(QStringLiteral("%1 (a letter the tiny capitals lack)").arg(word(w)));
+    return false;
+}
+
 bool Lettering::fits(panel_words::Word w, int width, int available) {
     if (width <= available)
         return true;
-    unfit_ << QStringLiteral("%1 (%2 pixels wide, room for %3)")
-                  .arg(word(w))
-                  .arg(width)
-                  .arg(available);
+    note(QStringLiteral("%1 (%2 pixels wide, room for %3)").arg(word(w)).arg(width).arg(available));
     return false;
+}
+
+// A word drawn on both faces of a key is told once.
+void Lettering::note(const QString& misfit) {
+    if (!unfit_.contains(misfit))
+        unfit_ << misfit;
 }

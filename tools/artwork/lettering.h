@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-class QFont;
+class QColor;
 class QPainter;
 
 // One language's words as the pictures letter them, each kept inside its
@@ -26,6 +26,8 @@ public:
     void heading(QPainter& p, const QRect& box, panel_words::Word w);
     // A column head in the tiny capitals, centred on `centre`.
     void columnHead(QPainter& p, int centre, int top, panel_words::Word w);
+    // A label in the tiny capitals from `topLeft`.
+    void label(QPainter& p, QPoint topLeft, panel_words::Word w, const QColor& ink);
     // Whether `width` pixels of a word fit across its room; notes it if not.
     bool fitsAcross(panel_words::Word w, int width);
 
@@ -34,6 +36,8 @@ public:
 
 private:
     bool fits(panel_words::Word w, int width, int available);
+    bool covered(panel_words::Word w);
+    void note(const QString& misfit);
 
     const panel_words::Language& language_;
     QStringList unfit_;

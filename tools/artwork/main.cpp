@@ -69,20 +69,26 @@ bool lettered(const Lettering& words) {
 bool writeLanguages(const QDir& resources) {
     Lettering english(panel_words::languages.front());
     const std::vector<Picture> originals = wordPictures(english);
+    bool allLettered = true;
     for (const panel_words::Language& language : panel_words::languages) {
         Lettering words(language);
         if (words.folder().isEmpty())
             continue;
         std::vector<Picture> pictures = wordPictures(words);
-        if (!lettered(words) || !resources.mkpath(words.folder()))
-            return false;
+        // Every language's misfits are told before the tool gives up.
+        if (!lettered(words)) {
+            allLettered = false;
+            continue;
+        }
+        if (!resources.mkpath(words.folder()))
+            return fail("cannot create " + resources.filePath(words.folder()));
         const QDir folder(resources.filePath(words.folder()));
         for (size_t i = 0; i < pictures.size(); ++i)
             if (!writePicture(folder, pictures[i],
                               quantiseLike(pictures[i].image, originals[i].image)))
                 return false;
     }
-    return true;
+    return allLettered;
 }
 
 bool writePng(const QDir& docs, const QString& file, const QImage& image) {

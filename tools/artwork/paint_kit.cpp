@@ -86,6 +86,13 @@ void recess(QPainter& p, const QRect& inner, const QColor& fill) {
     frame(p, inner.adjusted(-1, -1, 1, 1), QColor(0x22, 0x24, 0x28), QColor(0x62, 0x67, 0x6f));
 }
 
+bool pixelTextCovers(const QString& text) {
+    for (QChar c : text)
+        if (!pixelGlyphs().contains(c.toUpper()))
+            return false;
+    return true;
+}
+
 int pixelTextWidth(const QString& text) {
     int width = 0;
     for (QChar c : text)
