@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QRegion>
+#include <optional>
 
 // Each language's pictures are the English ones with only the words
 // changed, every word inside its room, and the window shows the pictures of
@@ -33,24 +35,29 @@ QImage picture(const QString& folder, const QString& file) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+const panel_words::Language& english = panel_words::languages.front();
+
 QString languageName(const panel_words::Language& language) {
     return QString::fromUtf8(*language.folder ? language.folder : "en");
 }
 
-// Every translated picture, named by its language and file.
+QString wordOf(const panel_words::Language& language, panel_words::Word word) {
+    return QString::fromUtf8(language.words[size_t(word)]);
+}
+
+// Every translated picture, by its language (an index into the table) and
+// its file.
 void addTranslatedPictures() {
-    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("language");
     QTest::addColumn<QString>("file");
-    for (const panel_words::Language& language : panel_words::languages) {
-        if (!*language.folder)
-            continue;
+    for (size_t i = 1; i < panel_words::languages.size(); ++i) {
         QStringList files;
         for (const panel_words::Place& place : panel_words::places)
             if (!files.contains(QString::fromLatin1(place.file)))
                 files << QString::fromLatin1(place.file);
         for (const QString& file : files)
-            QTest::addRow("%s %s", language.folder, qPrintable(file))
-                << QString::fromUtf8(language.folder) << file;
+            QTest::addRow("%s %s", panel_words::languages[i].folder, qPrintable(file))
+                << int(i) << file;
     }
 }
 
@@ -80,16 +87,17 @@ void TestPanelPictures::onlyTheWordsDiffer_data() {
 }
 
 void TestPanelPictures::onlyTheWordsDiffer() {
-    QFETCH(QString, folder);
+    QFETCH(int, language);
     QFETCH(QString, file);
-    const QImage english = picture({}, file), translated = picture(folder, file);
-    QVERIFY(!english.isNull() && !translated.isNull());
-    QCOMPARE(translated.size(), english.size());
-    QRegion outside(english.rect());
+    const QImage original = picture({}, file);
+    const QImage translated = picture(languageName(panel_words::languages[size_t(language)]), file);
+    QVERIFY(!original.isNull() && !translated.isNull());
+    QCOMPARE(translated.size(), original.size());
+    QRegion outside(original.rect());
     for (const panel_words::Place& place : panel_words::places)
         if (file == QLatin1String(place.file))
             outside -= place.room;
-    const auto difference = firstDifference(english, translated, outside);
+    const auto difference = firstDifference(original, translated, outside);
     QVERIFY2(!difference, qPrintable(where(difference)));
 }
 
@@ -98,19 +106,23 @@ void TestPanelPictures::wordsStayInsideTheirRooms_data() {
 }
 
 // A word that ran over its room, or into its neighbour's, would change the
-// room's rim, which the English word leaves clear.
+// room's rim, which the English word leaves clear. A word of its own changes
+// its room's inside: it was drawn.
 void TestPanelPictures::wordsStayInsideTheirRooms() {
-    QFETCH(QString, folder);
+    QFETCH(int, language);
     QFETCH(QString, file);
-    const QImage english = picture({}, file), translated = picture(folder, file);
-    QVERIFY(!english.isNull() && !translated.isNull());
+    const panel_words::Language& words = panel_words::languages[size_t(language)];
+    const QImage original = picture({}, file), translated = picture(languageName(words), file);
+    QVERIFY(!original.isNull() && !translated.isNull());
     for (const panel_words::Place& place : panel_words::places) {
         if (file != QLatin1String(place.file))
             continue;
-        const auto difference = firstDifference(english, translated, rim(place.room));
-        QVERIFY2(
-            !difference,
-            qPrintable(QStringLiteral("word %1: %2").arg(int(place.word)).arg(where(difference))));
+        const QString word = wordOf(words, place.word);
+        const auto difference = firstDifference(original, translated, rim(place.room));
+        QVERIFY2(!difference, qPrintable(word + QStringLiteral(": ") + where(difference)));
+        if (word != wordOf(english, place.word))
+            QVERIFY2(firstDifference(original, translated, place.room),
+                     qPrintable(word + QStringLiteral(": not drawn")));
     }
 }
 
@@ -181,7 +193,7 @@ void TestPanelPictures::screenReaderSaysWhatTheKeysShow() {
         {panel_words::Program, QCoreApplication::translate("panel::PanelAccessibility", "Program")},
     };
     for (const auto& [word, name] : named)
-        QCOMPARE(name.toUpper(), QString::fromUtf8(words.words[size_t(word)]));
+        QCOMPARE(name.toUpper(), wordOf(words, word));
 }
 
 PELMORA_GUI_TEST_MAIN(TestPanelPictures)
