@@ -8,9 +8,9 @@
 
 // The words the panel's pictures carry, in every language the window
 // speaks, and the room each word has in its picture. The artwork draws
-// every language from this one table; a word longer than its room is not
-// drawn at all, and the tests read the rooms from here to check the
-// pictures the artwork wrote.
+// every language from this one table and writes nothing for a language with
+// a word its room cannot hold; the tests read the rooms from here to check
+// the pictures the artwork wrote.
 namespace panel_words {
 
 enum Word {
