@@ -21,9 +21,9 @@
 #include <functional>
 #include <map>
 
-// The window in German, French and Spanish: every text the user sees is in
-// that language, none is clipped, and Qt's own texts come along; an English
-// or unknown language changes nothing.
+// The window in German, French, Spanish, Italian and Brazilian Portuguese: every text the user sees
+// is in that language, none is clipped, and Qt's own texts come along; an English or unknown
+// language changes nothing.
 class TestTranslations : public QObject {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private:
 namespace {
 
 // The languages the window is translated into.
-constexpr const char* Languages[] = {"de", "fr", "es"};
+constexpr const char* Languages[] = {"de", "fr", "es", "it", "pt_BR"};
 
 constexpr pelmora::Fault EveryFault[] = {
     pelmora::Fault::LineNumberExpected,    pelmora::Fault::InvalidOperation,
@@ -74,6 +74,8 @@ const std::map<QString, QStringList> SameAsEnglish = {
     {QStringLiteral("de"), {"Pelmora", "OK", "&OK", "Version " PELMORA_VERSION}},
     {QStringLiteral("fr"), {"Pelmora", "OK", "&OK", "&Options", "Version " PELMORA_VERSION}},
     {QStringLiteral("es"), {"Pelmora"}},
+    {QStringLiteral("it"), {"Pelmora", "OK", "&OK", "&File", "&Debug"}},
+    {QStringLiteral("pt_BR"), {"Pelmora", "OK", "&OK"}},
 };
 
 using Texts = std::map<QString, QString>;
@@ -230,6 +232,8 @@ void TestTranslations::altNeverTypes_data() {
     QTest::newRow("de F E") << "de" << QList<int>{Qt::Key_F, Qt::Key_E};
     QTest::newRow("fr Z") << "fr" << QList<int>{Qt::Key_Z};
     QTest::newRow("es T") << "es" << QList<int>{Qt::Key_T};
+    QTest::newRow("it E R") << "it" << QList<int>{Qt::Key_E, Qt::Key_R};
+    QTest::newRow("pt_BR F H") << "pt_BR" << QList<int>{Qt::Key_F, Qt::Key_H};
 }
 
 // Alt with a key that no menu takes leaves the program as it was; the same
@@ -395,6 +399,25 @@ void TestTranslations::announcements_data() {
                                        "línea 3, END; detenido en END tras 2 pasos; ningún "
                                        "registro cambió",
                                        "el registro 0 vale 0, el registro 1 vale 1"};
+    QTest::newRow("it") << "it"
+                        << QStringList{"azzerato: alla riga 1",
+                                       "riga 1, DEB registro 0: da 1 a 0, vai alla riga 2",
+                                       "riga 2, DEB registro 0 vuoto: vai alla riga 3",
+                                       "riga 3, END; fermato a END dopo 3 passi; il registro 0 "
+                                       "vale 0",
+                                       "riga 3, END; fermato a END dopo 2 passi; nessun registro "
+                                       "modificato",
+                                       "il registro 0 vale 0, il registro 1 vale 1"};
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << QStringList{"reiniciado: na linha 1",
+                                          "linha 1, DEB registrador 0: de 1 para 0, vai para a "
+                                          "linha 2",
+                                          "linha 2, DEB registrador 0 vazio: vai para a linha 3",
+                                          "linha 3, END; parou em END após 3 passos; o "
+                                          "registrador 0 vale 0",
+                                          "linha 3, END; parou em END após 2 passos; nenhum "
+                                          "registrador alterado",
+                                          "o registrador 0 vale 0, o registrador 1 vale 1"};
 }
 
 // What the panel announces to a screen reader, in each language: both ways
@@ -438,6 +461,10 @@ void TestTranslations::plurals_data() {
     QTest::newRow("fr 1") << "fr" << one << "arrêté sur END après 1 pas\u00a0;";
     QTest::newRow("es 1") << "es" << one << "detenido en END tras 1 paso;";
     QTest::newRow("es 2") << "es" << two << "detenido en END tras 2 pasos;";
+    QTest::newRow("it 1") << "it" << one << "fermato a END dopo 1 passo;";
+    QTest::newRow("it 2") << "it" << two << "fermato a END dopo 2 passi;";
+    QTest::newRow("pt_BR 1") << "pt_BR" << one << "parou em END após 1 passo;";
+    QTest::newRow("pt_BR 2") << "pt_BR" << two << "parou em END após 2 passos;";
 }
 
 // A count reads as the language says it: one step, two steps.
