@@ -2,6 +2,7 @@
 #include "accessibility.h"
 #include "fault_messages.h"
 #include "frm_about.h"
+#include "frm_flow_graph.h"
 #include "frm_go_to_line.h"
 #include "frm_save_changes.h"
 #include "frm_speed.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <functional>
@@ -30,7 +32,7 @@ class TestTranslations : public QObject {
 private slots:
     void menus_data() { addLanguages(); }
     void menus();
-    void accessKeys_data();
+    void accessKeys_data() { addLanguagesAndEnglish(); }
     void accessKeys();
     void altNeverTypes_data();
     void altNeverTypes();
@@ -38,6 +40,8 @@ private slots:
     void windowTexts();
     void dialogs_data();
     void dialogs();
+    void flowGraphLegend_data() { addLanguagesAndEnglish(); }
+    void flowGraphLegend();
     void messages_data() { addLanguages(); }
     void messages();
     void faults_data() { addLanguages(); }
@@ -55,6 +59,7 @@ private slots:
 
 private:
     static void addLanguages();
+    static void addLanguagesAndEnglish();
 };
 
 namespace {
@@ -185,6 +190,11 @@ void TestTranslations::addLanguages() {
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
+void TestTranslations::addLanguagesAndEnglish() {
+    addLanguages();
+    QTest::newRow("en") << QStringLiteral("en");
+}
+
 void TestTranslations::menus() {
     QFETCH(QString, language);
     const Menu english;
@@ -192,13 +202,6 @@ void TestTranslations::menus() {
     QVERIFY(translators.translated());
     const Menu translated;
     compareWithEnglish(language, menuTexts(english), menuTexts(translated));
-}
-
-void TestTranslations::accessKeys_data() {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("en") << QStringLiteral("en");
-    for (const char* language : Languages)
-        QTest::newRow(language) << QString::fromLatin1(language);
 }
 
 // The bar and every menu on it give each entry a key of its own: two
@@ -303,6 +306,18 @@ void TestTranslations::dialogs() {
     const std::unique_ptr<QWidget> translated = make();
     compareWithEnglish(language, english, shownTexts(*translated));
     checkFits(*translated);
+}
+
+// The flow graph's legend reads whole in the window as it first opens.
+void TestTranslations::flowGraphLegend() {
+    QFETCH(QString, language);
+    const Translators translators{QLocale(language)};
+    flow::frmFlowGraph window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto* legend = window.statusBar()->findChild<QLabel*>();
+    QVERIFY(legend);
+    checkRoom(*legend);
 }
 
 void TestTranslations::messages() {
