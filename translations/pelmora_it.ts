@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>back to step %1, %2</source>
-        <translation>indietro al passo %1, %2</translation>
+        <translation>ritorno al passo %1, %2</translation>
     </message>
     <message>
         <source>step %1, %2</source>
