@@ -84,8 +84,8 @@
     <message numerus="yes">
         <source>a line of more than %n characters, too long for a program</source>
         <translation>
-            <numerusform>una riga di più di %n carattere, troppo lunga per un programma</numerusform>
-            <numerusform>una riga di più di %n caratteri, troppo lunga per un programma</numerusform>
+            <numerusform>una riga con più di %n carattere, troppo lunga per un programma</numerusform>
+            <numerusform>una riga con più di %n caratteri, troppo lunga per un programma</numerusform>
         </translation>
     </message>
     <message>
