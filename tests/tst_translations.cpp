@@ -198,14 +198,19 @@ void TestTranslations::addLanguagesAndEnglish() {
 void TestTranslations::menus() {
     QFETCH(QString, language);
     const Menu english;
+    const flow::frmFlowGraph englishFlowGraph;
     const Translators translators{QLocale(language)};
     QVERIFY(translators.translated());
     const Menu translated;
     compareWithEnglish(language, menuTexts(english), menuTexts(translated));
+    const flow::frmFlowGraph translatedFlowGraph;
+    compareWithEnglish(language, menuTexts(*englishFlowGraph.menuBar()),
+                       menuTexts(*translatedFlowGraph.menuBar()));
 }
 
-// The bar and every menu on it give each entry a key of its own: two
-// entries sharing a key only move between them and run neither.
+// The window's bar, the flow graph's bar and every menu on them give each
+// entry a key of its own: two entries sharing a key only move between them
+// and run neither.
 void TestTranslations::accessKeys() {
     QFETCH(QString, language);
     const Translators translators{QLocale(language)};
@@ -222,9 +227,15 @@ void TestTranslations::accessKeys() {
                                            .arg(where, key, owner->second, action->text())));
         }
     };
-    checkKeys(QStringLiteral("menu bar"), menu.actions());
-    for (const QAction* top : menu.actions())
-        checkKeys(top->menu()->objectName(), top->menu()->actions());
+    const flow::frmFlowGraph flowGraph;
+    const QList<QAction*> flowGraphBar = flowGraph.menuBar()->actions();
+    for (const auto& [where, bar] :
+         {std::pair{QStringLiteral("menu bar"), menu.actions()},
+          std::pair{QStringLiteral("flow graph menu bar"), flowGraphBar}}) {
+        checkKeys(where, bar);
+        for (const QAction* top : bar)
+            checkKeys(top->menu()->objectName(), top->menu()->actions());
+    }
 }
 
 void TestTranslations::altNeverTypes_data() {
