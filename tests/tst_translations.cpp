@@ -4,6 +4,7 @@
 #include "frm_about.h"
 #include "frm_flow_graph.h"
 #include "frm_go_to_line.h"
+#include "frm_go_to_step.h"
 #include "frm_save_changes.h"
 #include "frm_speed.h"
 #include "modal_answers.h"
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -290,7 +292,8 @@ void TestTranslations::dialogs_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("dialog");
     for (const char* language : Languages)
-        for (const char* dialog : {"frmSpeed", "frmGoToLine", "frmSaveChanges", "frmAbout"})
+        for (const char* dialog :
+             {"frmSpeed", "frmGoToLine", "frmGoToStep", "frmSaveChanges", "frmAbout"})
             QTest::addRow("%s %s", language, dialog)
                 << QString::fromLatin1(language) << QString::fromLatin1(dialog);
 }
@@ -305,6 +308,13 @@ void TestTranslations::dialogs() {
             return std::make_unique<panel::frmSpeed>(interval);
         if (dialog == QLatin1String("frmGoToLine"))
             return std::make_unique<documents::frmGoToLine>(pane, nullptr);
+        if (dialog == QLatin1String("frmGoToStep")) {
+            // Laid out as it opens.
+            auto goToStep = std::make_unique<panel::frmGoToStep>(0, 12, 7, nullptr);
+            goToStep->adjustSize();
+            goToStep->layout()->activate();
+            return goToStep;
+        }
         if (dialog == QLatin1String("frmSaveChanges"))
             return std::make_unique<documents::frmSaveChanges>(nullptr);
         auto about = std::make_unique<frmAbout>(*static_cast<App*>(qApp), QPixmap());
