@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>E&amp;xibir</translation>
+        <translation>&amp;Exibir</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
