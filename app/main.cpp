@@ -33,12 +33,15 @@ int main(int argc, char** argv) {
         print(stderr, pelmora::usage::error(QStringLiteral("pelmora"), line.error));
         return pelmora::exit_code::Usage;
     }
-    App app(argc, argv, QLocale::system());
+    // The pictures that carry words follow the texts into the user's language.
+    const QLocale language = QLocale::system();
+    App app(argc, argv, language);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pelmora.Pelmora"));
     app.bindMenuHandlers();
-    const auto resources =
-        std::make_shared<panel::ResourceFolders>(panel::resourceFolderCandidates());
+    const auto resources = std::make_shared<panel::ResourceFolders>(
+        panel::resourceFolderCandidates(), panel::ResourceFolders::Report(),
+        panel::languageFolders(language));
     panel::frmMain window(
         std::make_unique<panel::SoundLoader>(resources, panel::soundLibraryFiles()), app.menu(),
         resources);

@@ -53,7 +53,10 @@ frmFlowGraph::frmFlowGraph(QWidget* parent)
     dock->hide();
     legend_->setText(tr("Dashed arrow (e): the register is empty. Grey: never reached. "
                         "Tinted: never reaches END."));
-    statusBar()->addWidget(legend_);
+    // The legend is wider than the window in every language: it wraps
+    // rather than losing its end.
+    legend_->setWordWrap(true);
+    statusBar()->addWidget(legend_, 1);
     buildMenus();
     connect(view_, &FlowGraphView::lineActivated, this, &frmFlowGraph::lineActivated);
     connect(view_, &FlowGraphView::zoomStepsRequested, this, &frmFlowGraph::zoomBy);

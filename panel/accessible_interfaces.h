@@ -4,6 +4,7 @@
 #include <QString>
 
 class QAccessibleInterface;
+class QLineEdit;
 class QObject;
 
 namespace panel {
@@ -18,5 +19,6 @@ QAccessibleInterface* widgetInterface(const QString& className, QObject* object)
 QAccessibleInterface* rowInterface(PanelPart* row);
 QAccessibleInterface* areaInterface(FocusArea* area);
 QAccessibleInterface* announcementInterface(Announcement* announcement);
+QAccessibleInterface* lineEditInterface(QLineEdit* field);
 
 } // namespace panel

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace panel {
 
@@ -160,6 +161,8 @@ QAccessibleInterface* widgetInterface(const QString& className, QObject* object)
         return canvasInterface(static_cast<Canvas*>(object));
     if (className == QLatin1String("QLabel"))
         return labelInterface(static_cast<QLabel*>(object));
+    if (className == QLatin1String("QLineEdit"))
+        return lineEditInterface(static_cast<QLineEdit*>(object));
     return nullptr;
 }
 

@@ -47,6 +47,9 @@ void frmGoToStep::cmdOK_Action() {
     }
     lblMessage_->setText(why);
     lblMessage_->show();
+    // The layout grows a window only to its minimum, which counts a wrapped
+    // message as one short line; the message needs its whole height.
+    adjustSize();
     // A screen reader reads the message as the field takes the focus again.
     txtStep_->setAccessibleDescription(why);
     txtStep_->setFocus();

@@ -16,21 +16,30 @@ void toStandardError(const QString& line) {
 
 } // namespace
 
-ResourceFolders::ResourceFolders(QStringList candidates, Report report)
-    : candidates_(std::move(candidates)), report_(report ? std::move(report) : toStandardError) {}
+ResourceFolders::ResourceFolders(QStringList candidates, Report report, QStringList languages)
+    : candidates_(std::move(candidates)), report_(report ? std::move(report) : toStandardError),
+      languages_(std::move(languages)) {}
 
 QString ResourceFolders::path(const QString& file) {
     const QString found = folder();
-    return found.isEmpty() ? QString() : QDir(found).filePath(file);
+    if (found.isEmpty())
+        return QString();
+    const QDir resources(found);
+    for (const QString& language : std::as_const(languages_)) {
+        const QString translated = resources.filePath(language + u'/' + file);
+        if (QFileInfo(translated).isFile())
+            return translated;
+    }
+    return resources.filePath(file);
 }
 
 void ResourceFolders::missing(const QString& file) {
-    const QString found = folder();
+    const QString found = path(file);
     // Without a folder everything is missing, and one line says so.
-    const QString what = found.isEmpty()
-                             ? QStringLiteral("no resource folder, so no pictures or sounds")
-                             : QStringLiteral("missing or damaged: %1")
-                                   .arg(QDir::toNativeSeparators(QDir(found).filePath(file)));
+    const QString what =
+        found.isEmpty()
+            ? QStringLiteral("no resource folder, so no pictures or sounds")
+            : QStringLiteral("missing or damaged: %1").arg(QDir::toNativeSeparators(found));
     if (told_.contains(what))
         return;
     told_.insert(what);
@@ -46,6 +55,19 @@ QString ResourceFolders::folder() const {
         if (QFileInfo(candidate).isDir())
             return candidate;
     return QString();
+}
+
+QStringList languageFolders(const QLocale& language) {
+    QStringList folders;
+    for (QString name : language.uiLanguages()) {
+        name.replace(u'-', u'_');
+        for (qsizetype end = name.size(); end > 0; end = name.lastIndexOf(u'_', end - 1)) {
+            const QString folder = name.left(end);
+            if (!folders.contains(folder))
+                folders << folder;
+        }
+    }
+    return folders;
 }
 
 QStringList resourceFolderCandidates() {

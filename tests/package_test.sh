@@ -60,6 +60,10 @@ done
 for n in 0 1 2 3; do
     [ -f "$USR/share/pelmora/resources/sound$n.mp3" ] || fail "sound$n.mp3 is not in the package"
 done
+for language in de es fr it pt_BR; do
+    [ -f "$USR/share/pelmora/resources/$language/bkgrnd.gif" ] ||
+        fail "the $language pictures are not in the package"
+done
 
 # Starts the extracted pelmora on the example under strace, which logs every
 # file it opens to $WORK/$1.log; the application's id is left in APP_PID.

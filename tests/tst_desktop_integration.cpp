@@ -73,6 +73,8 @@ void TestDesktopIntegration::programFileTypeNamed_data() {
     QTest::newRow("de") << QLocale(QStringLiteral("de_DE")) << "Pelmora-Programm";
     QTest::newRow("fr") << QLocale(QStringLiteral("fr_FR")) << "Programme Pelmora";
     QTest::newRow("es") << QLocale(QStringLiteral("es_ES")) << "Programa de Pelmora";
+    QTest::newRow("it") << QLocale(QStringLiteral("it_IT")) << "Programma Pelmora";
+    QTest::newRow("pt_BR") << QLocale(QStringLiteral("pt_BR")) << "Programa do Pelmora";
 }
 
 // A file manager names a program file in the desktop's language.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -16,6 +17,8 @@ using panel::frmSpeed;
 
 using Delay = std::optional<int32_t>;
 Q_DECLARE_METATYPE(Delay)
+// Typed over the shown delay; nothing leaves it as shown.
+using Typed = std::optional<QString>;
 
 class TestFrmSpeed : public QObject {
     Q_OBJECT
@@ -26,6 +29,8 @@ private slots:
     void parseDelay();
     void layout();
     void opensWithCurrentDelay();
+    void fieldReadWhole_data();
+    void fieldReadWhole();
     void okStoresTypedDelay();
     void refusedInputKeepsDialogOpen_data();
     void refusedInputKeepsDialogOpen();
@@ -58,6 +63,33 @@ void typeOver(frmSpeed& dialog, const QString& text) {
     QTest::keyClick(dialog.txtSpeed, Qt::Key_Backspace);
     QTest::keyClicks(dialog.txtSpeed, text);
     QCOMPARE(dialog.txtSpeed->text(), text);
+}
+
+// What a screen reader speaks of a text field: the text its attribute runs
+// cover, walked from the start and joined, as Orca does to pick a voice for
+// each language.
+QString readByRuns(QAccessibleTextInterface& text) {
+    int first = -1;
+    int last = 0;
+    for (int offset = 0; offset < text.characterCount();) {
+        int start = 0;
+        int end = 0;
+        text.attributes(offset, &start, &end);
+        if (first < 0)
+            first = std::max(start, offset);
+        last = end;
+        offset = std::max(end, offset + 1);
+    }
+    return first < 0 ? QString() : text.text(first, last);
+}
+
+QString selectionOf(QAccessibleTextInterface& text) {
+    if (text.selectionCount() == 0)
+        return {};
+    int start = 0;
+    int end = 0;
+    text.selection(0, &start, &end);
+    return text.text(start, end);
 }
 
 } // namespace
@@ -151,6 +183,42 @@ void TestFrmSpeed::opensWithCurrentDelay() {
     const QAccessibleInterface* field = QAccessible::queryAccessibleInterface(dialog.txtSpeed);
     QCOMPARE(field->text(QAccessible::Name),
              QStringLiteral("Delay when playing, in thousandths of a second"));
+}
+
+void TestFrmSpeed::fieldReadWhole_data() {
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("selected");
+    const QString none;
+    QTest::newRow("shown delay") << Typed() << QString("330") << QString("330");
+    QTest::newRow("one digit") << Typed("7") << QString("7") << none;
+    QTest::newRow("fraction") << Typed("2.5") << QString("2.5") << none;
+    QTest::newRow("largest") << Typed("2147483647") << QString("2147483647") << none;
+    QTest::newRow("emptied") << Typed("") << none << none;
+}
+
+// The delay is heard whole with its selection, never a character short.
+void TestFrmSpeed::fieldReadWhole() {
+    QFETCH(Typed, typed);
+    QFETCH(QString, read);
+    QFETCH(QString, selected);
+    int32_t delay = 330;
+    frmSpeed dialog(delay);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    if (typed)
+        typeOver(dialog, *typed);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(dialog.txtSpeed);
+    QAccessibleTextInterface* text = field->textInterface();
+    QVERIFY(text);
+    QCOMPARE(readByRuns(*text), read);
+    int start = 0;
+    int end = 0;
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+             read);
+    QCOMPARE(selectionOf(*text), selected);
+    QCOMPARE(field->text(QAccessible::Value), read);
+    dialog.reject();
 }
 
 void TestFrmSpeed::okStoresTypedDelay() {

@@ -259,22 +259,34 @@ void TestHistory::goToStepRefuses_data() {
                            << "\"\" is not a step number: type a whole number from 0 to 4.";
 }
 
-// A field that names no step gets its message, the dialog stays, and the
-// machine stays where it was.
+// A field that names no step gets its message, whole on the dialog's lines,
+// the dialog stays, and the machine stays where it was.
 void TestHistory::goToStepRefuses() {
     QFETCH(QString, field);
     loadAndStep(*p, Addition, Registers{3}, 4);
     const Seen before = seen(*p);
     QString message;
     bool stayed = false;
+    QSize shown;
+    QSize needed;
     answerModal([&](QWidget* dialog) {
         dialog->findChild<QLineEdit*>(QStringLiteral("txtStep"))->setText(field);
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-        message = dialog->findChild<QLabel*>(QStringLiteral("lblMessage"))->text();
+        QCoreApplication::sendPostedEvents();
+        const auto* label = dialog->findChild<QLabel*>(QStringLiteral("lblMessage"));
+        message = label->text();
+        shown = label->size();
+        needed = {label->minimumSizeHint().width(), label->heightForWidth(label->width())};
         stayed = dialog->isVisible();
     });
     item(*p, "mnuDebugGoToStep")->trigger();
     QTEST(message, "message");
+    QVERIFY2(needed.height() <= shown.height() && needed.width() <= shown.width(),
+             qPrintable(QStringLiteral("needs %1x%2, has %3x%4")
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(shown.width())
+                            .arg(shown.height())));
     QVERIFY(stayed);
     QVERIFY(seen(*p) == before);
     QCOMPARE(p->w().history().current(), int64_t(4));

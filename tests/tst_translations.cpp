@@ -2,7 +2,9 @@
 #include "accessibility.h"
 #include "fault_messages.h"
 #include "frm_about.h"
+#include "frm_flow_graph.h"
 #include "frm_go_to_line.h"
+#include "frm_go_to_step.h"
 #include "frm_save_changes.h"
 #include "frm_speed.h"
 #include "modal_answers.h"
@@ -13,25 +15,27 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
 
-// The window in German, French and Spanish: every text the user sees is in
-// that language, none is clipped, and Qt's own texts come along; an English
-// or unknown language changes nothing.
+// The window in German, French, Spanish, Italian and Brazilian Portuguese: every text the user sees
+// is in that language, none is clipped, and Qt's own texts come along; an English or unknown
+// language changes nothing.
 class TestTranslations : public QObject {
     Q_OBJECT
 
 private slots:
     void menus_data() { addLanguages(); }
     void menus();
-    void accessKeys_data();
+    void accessKeys_data() { addLanguagesAndEnglish(); }
     void accessKeys();
     void altNeverTypes_data();
     void altNeverTypes();
@@ -39,6 +43,8 @@ private slots:
     void windowTexts();
     void dialogs_data();
     void dialogs();
+    void flowGraphLegend_data() { addLanguagesAndEnglish(); }
+    void flowGraphLegend();
     void messages_data() { addLanguages(); }
     void messages();
     void faults_data() { addLanguages(); }
@@ -56,12 +62,13 @@ private slots:
 
 private:
     static void addLanguages();
+    static void addLanguagesAndEnglish();
 };
 
 namespace {
 
 // The languages the window is translated into.
-constexpr const char* Languages[] = {"de", "fr", "es"};
+constexpr const char* Languages[] = {"de", "fr", "es", "it", "pt_BR"};
 
 constexpr pelmora::Fault EveryFault[] = {
     pelmora::Fault::LineNumberExpected,    pelmora::Fault::InvalidOperation,
@@ -75,6 +82,8 @@ const std::map<QString, QStringList> SameAsEnglish = {
     {QStringLiteral("de"), {"Pelmora", "OK", "&OK", "Version " PELMORA_VERSION}},
     {QStringLiteral("fr"), {"Pelmora", "OK", "&OK", "&Options", "Version " PELMORA_VERSION}},
     {QStringLiteral("es"), {"Pelmora"}},
+    {QStringLiteral("it"), {"Pelmora", "OK", "&OK", "&File", "&Debug"}},
+    {QStringLiteral("pt_BR"), {"Pelmora", "OK", "&OK"}},
 };
 
 using Texts = std::map<QString, QString>;
@@ -184,24 +193,27 @@ void TestTranslations::addLanguages() {
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
+void TestTranslations::addLanguagesAndEnglish() {
+    addLanguages();
+    QTest::newRow("en") << QStringLiteral("en");
+}
+
 void TestTranslations::menus() {
     QFETCH(QString, language);
     const Menu english;
+    const flow::frmFlowGraph englishFlowGraph;
     const Translators translators{QLocale(language)};
     QVERIFY(translators.translated());
     const Menu translated;
     compareWithEnglish(language, menuTexts(english), menuTexts(translated));
+    const flow::frmFlowGraph translatedFlowGraph;
+    compareWithEnglish(language, menuTexts(*englishFlowGraph.menuBar()),
+                       menuTexts(*translatedFlowGraph.menuBar()));
 }
 
-void TestTranslations::accessKeys_data() {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("en") << QStringLiteral("en");
-    for (const char* language : Languages)
-        QTest::newRow(language) << QString::fromLatin1(language);
-}
-
-// The bar and every menu on it give each entry a key of its own: two
-// entries sharing a key only move between them and run neither.
+// The window's bar, the flow graph's bar and every menu on them give each
+// entry a key of its own: two entries sharing a key only move between them
+// and run neither.
 void TestTranslations::accessKeys() {
     QFETCH(QString, language);
     const Translators translators{QLocale(language)};
@@ -218,9 +230,15 @@ void TestTranslations::accessKeys() {
                                            .arg(where, key, owner->second, action->text())));
         }
     };
-    checkKeys(QStringLiteral("menu bar"), menu.actions());
-    for (const QAction* top : menu.actions())
-        checkKeys(top->menu()->objectName(), top->menu()->actions());
+    const flow::frmFlowGraph flowGraph;
+    const QList<QAction*> flowGraphBar = flowGraph.menuBar()->actions();
+    for (const auto& [where, bar] :
+         {std::pair{QStringLiteral("menu bar"), menu.actions()},
+          std::pair{QStringLiteral("flow graph menu bar"), flowGraphBar}}) {
+        checkKeys(where, bar);
+        for (const QAction* top : bar)
+            checkKeys(top->menu()->objectName(), top->menu()->actions());
+    }
 }
 
 void TestTranslations::altNeverTypes_data() {
@@ -231,6 +249,8 @@ void TestTranslations::altNeverTypes_data() {
     QTest::newRow("de F E") << "de" << QList<int>{Qt::Key_F, Qt::Key_E};
     QTest::newRow("fr Z") << "fr" << QList<int>{Qt::Key_Z};
     QTest::newRow("es T") << "es" << QList<int>{Qt::Key_T};
+    QTest::newRow("it E R") << "it" << QList<int>{Qt::Key_E, Qt::Key_R};
+    QTest::newRow("pt_BR F H") << "pt_BR" << QList<int>{Qt::Key_F, Qt::Key_H};
 }
 
 // Alt with a key that no menu takes leaves the program as it was; the same
@@ -273,7 +293,8 @@ void TestTranslations::dialogs_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("dialog");
     for (const char* language : Languages)
-        for (const char* dialog : {"frmSpeed", "frmGoToLine", "frmSaveChanges", "frmAbout"})
+        for (const char* dialog :
+             {"frmSpeed", "frmGoToLine", "frmGoToStep", "frmSaveChanges", "frmAbout"})
             QTest::addRow("%s %s", language, dialog)
                 << QString::fromLatin1(language) << QString::fromLatin1(dialog);
 }
@@ -288,6 +309,13 @@ void TestTranslations::dialogs() {
             return std::make_unique<panel::frmSpeed>(interval);
         if (dialog == QLatin1String("frmGoToLine"))
             return std::make_unique<documents::frmGoToLine>(pane, nullptr);
+        if (dialog == QLatin1String("frmGoToStep")) {
+            // Laid out as it opens.
+            auto goToStep = std::make_unique<panel::frmGoToStep>(0, 12, 7, nullptr);
+            goToStep->adjustSize();
+            goToStep->layout()->activate();
+            return goToStep;
+        }
         if (dialog == QLatin1String("frmSaveChanges"))
             return std::make_unique<documents::frmSaveChanges>(nullptr);
         auto about = std::make_unique<frmAbout>(*static_cast<App*>(qApp), QPixmap());
@@ -300,6 +328,18 @@ void TestTranslations::dialogs() {
     const std::unique_ptr<QWidget> translated = make();
     compareWithEnglish(language, english, shownTexts(*translated));
     checkFits(*translated);
+}
+
+// The flow graph's legend reads whole in the window as it first opens.
+void TestTranslations::flowGraphLegend() {
+    QFETCH(QString, language);
+    const Translators translators{QLocale(language)};
+    flow::frmFlowGraph window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto* legend = window.statusBar()->findChild<QLabel*>();
+    QVERIFY(legend);
+    checkRoom(*legend);
 }
 
 void TestTranslations::messages() {
@@ -403,6 +443,25 @@ void TestTranslations::announcements_data() {
                                        "línea 3, END; detenido en END tras 2 pasos; ningún "
                                        "registro cambió",
                                        "el registro 0 vale 0, el registro 1 vale 1"};
+    QTest::newRow("it") << "it"
+                        << QStringList{"azzerato: alla riga 1",
+                                       "riga 1, DEB registro 0: da 1 a 0, vai alla riga 2",
+                                       "riga 2, DEB registro 0 vuoto: vai alla riga 3",
+                                       "riga 3, END; fermato a END dopo 3 passi; il registro 0 "
+                                       "vale 0",
+                                       "riga 3, END; fermato a END dopo 2 passi; nessun registro "
+                                       "modificato",
+                                       "il registro 0 vale 0, il registro 1 vale 1"};
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << QStringList{"reiniciado: na linha 1",
+                                          "linha 1, DEB registrador 0: de 1 para 0, vai para a "
+                                          "linha 2",
+                                          "linha 2, DEB registrador 0 vazio: vai para a linha 3",
+                                          "linha 3, END; parou em END após 3 passos; o "
+                                          "registrador 0 vale 0",
+                                          "linha 3, END; parou em END após 2 passos; nenhum "
+                                          "registrador alterado",
+                                          "o registrador 0 vale 0, o registrador 1 vale 1"};
 }
 
 // What the panel announces to a screen reader, in each language: both ways
@@ -446,6 +505,10 @@ void TestTranslations::plurals_data() {
     QTest::newRow("fr 1") << "fr" << one << "arrêté sur END après 1 pas\u00a0;";
     QTest::newRow("es 1") << "es" << one << "detenido en END tras 1 paso;";
     QTest::newRow("es 2") << "es" << two << "detenido en END tras 2 pasos;";
+    QTest::newRow("it 1") << "it" << one << "fermato a END dopo 1 passo;";
+    QTest::newRow("it 2") << "it" << two << "fermato a END dopo 2 passi;";
+    QTest::newRow("pt_BR 1") << "pt_BR" << one << "parou em END após 1 passo;";
+    QTest::newRow("pt_BR 2") << "pt_BR" << two << "parou em END após 2 passos;";
 }
 
 // A count reads as the language says it: one step, two steps.

@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>&amp;Nodes as a List</source>
-        <translation>&amp;Knoten als Liste</translation>
+        <translation>Knoten als &amp;Liste</translation>
     </message>
     <message>
         <source>The graph cannot be drawn: %1</source>

@@ -34,5 +34,13 @@ def work(speech):
     key("shift+F6")
     speech.wait_for("back to step 0, the start", "Step Back to the start")
 
+    # Go to Step: the field named by its prompt, the current step in it read
+    # whole and selected.
+    speech.mark()
+    key("ctrl+shift+g")
+    speech.wait_for("Step (0 to 2): text", "Go to Step")
+    speech.wait_for("0 selected", "the current step in Go to Step")
+    key("Escape")
+
 
 run(work)

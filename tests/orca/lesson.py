@@ -6,10 +6,9 @@ its end, and a fault.
 
 Usage: lesson.py ORCA_LOG APPLICATION WORK_FOLDER
 """
-import subprocess
 import time
 
-from speech import fail, key, run, type_text
+from speech import alt_key, fail, key, run, type_text
 
 ADDITION = ("1 DEB 0 2 3", "2 INC 1 1", "3 END")
 # 110 steps: register 6 moved to register 0 and back, four times.
@@ -100,14 +99,13 @@ def work(speech):
 
     # A long run, quicker, with the focus on the listing: nothing between
     # its start and its end.
-    subprocess.run(["xdotool", "keydown", "alt"], check=True)
-    time.sleep(0.5)
-    key("o")
-    subprocess.run(["xdotool", "keyup", "alt"], check=True)
+    alt_key("o")
     speech.wait_for("Sound Effects", "Alt+O")
     speech.mark()
     key("p")
-    speech.wait_for("Delay when playing", "the Set Speed dialog")
+    speech.wait_for("Delay when playing, in thousandths of a second", "the Set Speed dialog")
+    # The shown delay whole, and that typing replaces it.
+    speech.wait_for("330 selected", "the shown delay")
     # A refused value is said, though the dialog shows nothing of it.
     type_text("0")
     speech.mark()

@@ -68,6 +68,21 @@ def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "150"] + list(keys), check=True)
 
 
+def alt_key(letter, speech=None):
+    """Alt+letter as a student types it, Alt going down first and heard
+    (by speech, when given) before the letter: the bridge hands every key to
+    Orca before the application gets it, and on a loaded machine two keys
+    sent at once may reach the menu bar out of order."""
+    if speech:
+        speech.mark()
+    subprocess.run(["xdotool", "keydown", "alt"], check=True)
+    if speech:
+        speech.wait_for("left alt", "Alt held")
+    time.sleep(0.5)
+    key(letter)
+    subprocess.run(["xdotool", "keyup", "alt"], check=True)
+
+
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
 

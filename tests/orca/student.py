@@ -4,10 +4,9 @@ a fault heard, the addition run and stepped, the status bar and the menus.
 
 Usage: student.py ORCA_LOG APPLICATION WORK_FOLDER
 """
-import subprocess
-import time
+import re
 
-from speech import fail, key, run, type_text
+from speech import alt_key, fail, key, run, type_text
 
 
 def work(speech):
@@ -68,18 +67,25 @@ def work(speech):
     key("Insert+KP_Enter", "Insert+KP_Enter")
     speech.wait_for("Step", "the status bar read")
 
-    # The menus by their access keys.
-    # Alt goes down first and is heard before F: the bridge hands every key
-    # to Orca before the application gets it, and on a loaded machine two
-    # keys sent at once may reach the menu bar out of order.
-    speech.mark()
-    subprocess.run(["xdotool", "keydown", "alt"], check=True)
-    speech.wait_for("left alt", "Alt held")
-    time.sleep(0.5)
-    key("f")
-    subprocess.run(["xdotool", "keyup", "alt"], check=True)
+    # The menus by their access keys. Qt gives Orca no object it reads as a
+    # menu: a menu opens with its first item.
+    alt_key("f", speech)
     speech.wait_for("New", "Alt+F")
     key("Escape", "Escape")
+
+    # Help > About...: the box's words, its version among them, are read
+    # with its OK button.
+    alt_key("h", speech)
+    speech.wait_for("Contents", "Alt+H")
+    speech.mark()
+    key("Up")
+    speech.wait_for("About", "the last item of the Help menu")
+    speech.mark()
+    key("Return")
+    spoken = speech.wait_for("Author: The Pelmora developers", "the About box")
+    if not re.search(r"\bPelmora Version \d+\.\d+ Author:", spoken):
+        fail("the About box read as " + repr(spoken))
+    key("Return")
 
 
 run(work)

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backdrop.h"
 
+#include "lettering.h"
 #include "look.h"
 #include "paint_kit.h"
 #include "panel_geometry.h"
+#include "panel_words.h"
 
 #include <QPainter>
 
 namespace {
 
 using namespace geometry;
+using panel_words::Word;
 
 // Room left between a control's place and the rim of the recess around it.
 // Section headings share one line, just above the first register's block.
@@ -25,22 +28,19 @@ void drawFace(QPainter& p) {
     paint::frame(p, QRect(QPoint(1, 1), window - QSize(2, 2)), look::edgeLight, look::edgeShade);
 }
 
-void drawNameplate(QPainter& p) {
+void drawNameplate(QPainter& p, Lettering& words) {
     paint::engrave(p, QRect(16, 9, 200, 26), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("PELMORA"), paint::font(24, true, 3), look::lettering);
-    paint::engrave(p, QRect(18, 35, 200, 10), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("REGISTER MACHINE"), paint::font(9, true, 1.6),
-                   look::letteringDim);
+    words.heading(p, QRect(18, 35, 200, 10), Word::Machine);
     const QRect plate = versionLabel.adjusted(-4, -3, 4, 3);
     paint::recess(p, plate, look::versionPlate);
-    paint::pixelText(p, QPoint(plate.left() + 4, plate.bottom() - 7), QStringLiteral("VER."),
-                     look::letteringDim.darker(140));
+    words.label(p, QPoint(plate.left() + 4, plate.bottom() - 7), Word::Version,
+                look::letteringDim.darker(140));
 }
 
-void drawRegisters(QPainter& p) {
+void drawRegisters(QPainter& p, Lettering& words) {
     const QFont numberFont = paint::font(13, true);
-    paint::engrave(p, QRect(16, headingTop, 130, 10), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("REGISTERS"), paint::font(9, true, 1.6), look::letteringDim);
+    words.heading(p, QRect(16, headingTop, 130, 10), Word::Registers);
     for (int r = 0; r < registerCount; ++r) {
         // One recess holds the register's lamps and its two keys.
         const QRect block = bulletBlock(r);
@@ -51,36 +51,30 @@ void drawRegisters(QPainter& p) {
     }
 }
 
-void drawListing(QPainter& p) {
-    const QRect cells = listingArea();
-    const QRect well(cells.left() - 6, cells.top() - 15, cells.width() + 9, cells.height() + 19);
-    paint::engrave(p, QRect(well.left() - 1, headingTop, 130, 10), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("PROGRAM"), paint::font(9, true, 1.6), look::letteringDim);
+void drawListing(QPainter& p, Lettering& words) {
+    const QRect well = panel_words::listingWell();
+    words.heading(p, QRect(well.left() - 1, headingTop, 130, 10), Word::Program);
     paint::recess(p, well, look::displayWell);
 
     // Column headings centred over the columns they name.
-    const QColor heading(0x7d, 0x83, 0x8b);
     const int columnHeadTop = well.top() + 4;
-    auto label = [&](int firstColumn, int lastColumn, const QString& text) {
+    auto label = [&](int firstColumn, int lastColumn, Word word) {
         const int left = listingColumns[size_t(firstColumn)].left;
         const auto& last = listingColumns[size_t(lastColumn)];
-        const int centre = (left + last.left + last.width) / 2;
-        paint::pixelText(p, QPoint(centre - paint::pixelTextWidth(text) / 2, columnHeadTop), text,
-                         heading);
+        words.columnHead(p, (left + last.left + last.width) / 2, columnHeadTop, word);
     };
-    label(0, 1, QStringLiteral("LINE"));
-    label(2, 2, QStringLiteral("OP"));
-    label(3, 3, QStringLiteral("REG"));
-    label(4, 7, QStringLiteral("TARGETS"));
+    label(0, 1, Word::LineColumn);
+    label(2, 2, Word::OperationColumn);
+    label(3, 3, Word::RegisterColumn);
+    label(4, 7, Word::TargetsColumn);
     p.fillRect(QRect(well.left() + 3, columnHeadTop + 7, well.width() - 6, 1),
                QColor(0x24, 0x26, 0x29));
     // Faint rules between the column groups, as printed on a display's glass.
     const QColor rule(0x1c, 0x1e, 0x21);
-    for (int right : {1, 2, 3, 5}) {
-        const auto& before = listingColumns[size_t(right)];
-        const int x = (before.left + before.width + listingColumns[size_t(right) + 1].left) / 2;
-        p.fillRect(QRect(x, columnHeadTop + 9, 1, well.bottom() - columnHeadTop - 11), rule);
-    }
+    for (int left : {1, 2, 3, 5})
+        p.fillRect(QRect(panel_words::columnRule(left), columnHeadTop + 9, 1,
+                         well.bottom() - columnHeadTop - 11),
+                   rule);
 }
 
 void drawScrollBay(QPainter& p) {
@@ -88,12 +82,10 @@ void drawScrollBay(QPainter& p) {
     paint::recess(p, bay, look::controlWell);
 }
 
-void drawRunBay(QPainter& p) {
+void drawRunBay(QPainter& p, Lettering& words) {
     const QRect keys = runButton.united(stepButton).united(resetButton);
     const QRect bay = keys.adjusted(-runBayMargin, -runBayMargin, runBayMargin, runBayMargin);
-    paint::engrave(p, QRect(bay.left() - 1, bay.top() - 15, 140, 10),
-                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("CONTROL"),
-                   paint::font(9, true, 1.6), look::letteringDim);
+    words.heading(p, QRect(bay.left() - 1, bay.top() - 15, 140, 10), Word::Control);
     paint::recess(p, bay, look::controlWell);
 }
 
@@ -130,16 +122,16 @@ void drawStatusStrip(QPainter& p) {
 
 } // namespace
 
-QImage backdrop() {
+QImage backdrop(Lettering& words) {
     QImage img(window, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
     drawFace(p);
-    drawNameplate(p);
-    drawRegisters(p);
-    drawListing(p);
+    drawNameplate(p, words);
+    drawRegisters(p, words);
+    drawListing(p, words);
     drawScrollBay(p);
-    drawRunBay(p);
+    drawRunBay(p, words);
     drawGrille(p);
     drawProgramPane(p);
     drawStatusStrip(p);

@@ -3,6 +3,8 @@
 
 #include <QImage>
 
+class Lettering;
+
 // The window's backdrop: the panel face with every static mark, laid out
-// around the canvases' places.
-QImage backdrop();
+// around the canvases' places, with one language's words.
+QImage backdrop(Lettering& words);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keys.h"
 
+#include "lettering.h"
 #include "look.h"
 #include "paint_kit.h"
 #include "panel_geometry.h"
@@ -88,11 +89,27 @@ void drawSign(QPainter& p, Legend legend, QPointF c, const QColor& ink) {
     }
 }
 
-void drawCaption(QPainter& p, QSize size, Legend legend, const QString& word, const QColor& sign,
+panel_words::Word wordOn(Legend legend) {
+    switch (legend) {
+    case Legend::Run:
+        return panel_words::Run;
+    case Legend::Step:
+        return panel_words::Step;
+    default:
+        return panel_words::Reset;
+    }
+}
+
+// The sign and the word centred together on the face.
+void drawCaption(QPainter& p, QSize size, Legend legend, Lettering& words, const QColor& sign,
                  const QColor& ink, QPoint shift) {
     const QFont f = paint::font(11, true, 1.2);
+    const QString word = words.word(wordOn(legend));
     const int textWidth = QFontMetrics(f).horizontalAdvance(word);
     constexpr int signWidth = 10, gap = 9;
+    // The pressed key's caption sits a pixel further right.
+    if (!words.fitsAcross(wordOn(legend), signWidth + gap + textWidth + 1))
+        return;
     const int left = (size.width() - signWidth - gap - textWidth) / 2;
     const qreal middle = size.height() / 2.0 - 0.5;
     p.setRenderHint(QPainter::Antialiasing);
@@ -123,7 +140,7 @@ void drawPlusMinus(QPainter& p, bool plus, const QColor& ink, QPoint shift) {
 
 } // namespace
 
-QImage key(Legend legend, bool pressed) {
+QImage key(Legend legend, bool pressed, Lettering& words) {
     const QSize size = sizeOf(legend);
     QImage img(size, QImage::Format_RGB32);
     QPainter p(&img);
@@ -133,13 +150,13 @@ QImage key(Legend legend, bool pressed) {
     auto signInk = [&](const QColor& c) { return pressed ? c.darker(135) : c; };
     switch (legend) {
     case Legend::Run:
-        drawCaption(p, size, legend, QStringLiteral("RUN"), signInk(look::runSign), ink, shift);
+        drawCaption(p, size, legend, words, signInk(look::runSign), ink, shift);
         break;
     case Legend::Step:
-        drawCaption(p, size, legend, QStringLiteral("STEP"), signInk(look::stepSign), ink, shift);
+        drawCaption(p, size, legend, words, signInk(look::stepSign), ink, shift);
         break;
     case Legend::Reset:
-        drawCaption(p, size, legend, QStringLiteral("RESET"), signInk(look::resetSign), ink, shift);
+        drawCaption(p, size, legend, words, signInk(look::resetSign), ink, shift);
         break;
     case Legend::Up:
     case Legend::Down:

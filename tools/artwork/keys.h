@@ -3,12 +3,15 @@
 
 #include <QImage>
 
+class Lettering;
+
 // The panel's push keys. A pressed key is darker, lit from inside its rim,
 // and its legend sits one pixel lower and to the right.
 namespace keys {
 
 enum class Legend { Run, Step, Reset, Up, Down, Plus, Minus };
 
-QImage key(Legend legend, bool pressed);
+// The run, step and reset keys carry their word in the lettering's language.
+QImage key(Legend legend, bool pressed, Lettering& words);
 
 } // namespace keys

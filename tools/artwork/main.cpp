@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws every picture of the panel into the resource folder as GIF, the
+// Draws every picture of the panel into the resource folder as GIF, with
+// the pictures that carry words again in a folder of each other language, the
 // panel mock-up and contact sheet into the documentation folder as PNG, and
 // the desktop's icons into a hicolor icon theme folder as PNG at every size
 // and as SVG for the scalable ones.
@@ -8,6 +9,7 @@
 
 #include "desktop_icons.h"
 #include "gif_file.h"
+#include "lettering.h"
 #include "mockup.h"
 #include "paint_kit.h"
 #include "palette.h"
@@ -38,15 +40,55 @@ bool fail(const QString& what) {
     return false;
 }
 
-bool writePictures(const QDir& resources, std::vector<Picture>& pictures) {
-    for (auto& pic : pictures) {
-        const IndexedImage indexed = quantise(pic.image);
-        const QString error = writeGif(resources.filePath(pic.file), indexed);
-        if (!error.isEmpty())
-            return fail(pic.file + ": " + error);
-        pic.image = decoded(indexed);
-    }
+bool writePicture(const QDir& folder, Picture& pic, const IndexedImage& indexed) {
+    const QString error = writeGif(folder.filePath(pic.file), indexed);
+    if (!error.isEmpty())
+        return fail(pic.file + ": " + error);
+    pic.image = decoded(indexed);
     return true;
+}
+
+bool writePictures(const QDir& resources, std::vector<Picture>& pictures) {
+    for (auto& pic : pictures)
+        if (!writePicture(resources, pic, quantise(pic.image)))
+            return false;
+    return true;
+}
+
+// Nothing is written for a language one of whose words does not fit.
+bool lettered(const Lettering& words) {
+    for (const QString& word : words.unfit())
+        fail(QStringLiteral("%1: does not fit: %2")
+                 .arg(words.folder().isEmpty() ? QStringLiteral("English") : words.folder(), word));
+    return words.unfit().isEmpty();
+}
+
+// The other languages' pictures in their folders beside the English ones.
+// What a language leaves unchanged keeps the English picture's colours, so
+// its pictures differ from the English ones in the words alone.
+bool writeLanguages(const QDir& resources) {
+    Lettering english(panel_words::languages.front());
+    const std::vector<Picture> originals = wordPictures(english);
+    bool allLettered = true;
+    for (const panel_words::Language& language : panel_words::languages) {
+        Lettering words(language);
+        if (words.folder().isEmpty())
+            continue;
+        std::vector<Picture> pictures = wordPictures(words);
+        // Every language's misfits are told before the tool gives up.
+        if (!lettered(words)) {
+            allLettered = false;
+            continue;
+        }
+        if (!resources.mkpath(words.folder()))
+            return fail("cannot create " + resources.filePath(words.folder()));
+        const QDir folder(resources.filePath(words.folder()));
+        for (size_t i = 0; i < pictures.size(); ++i)
+            if (!writePicture(folder, pictures[i],
+                              quantiseLike(pictures[i].image, originals[i].image)))
+                return false;
+    }
+    return allLettered;
 }
 
 bool writePng(const QDir& docs, const QString& file, const QImage& image) {
@@ -116,8 +158,10 @@ int main(int argc, char** argv) {
         !QDir().mkpath(icons.path()))
         return fail("cannot create the output folders") ? 0 : 1;
     paint::loadFonts();
-    std::vector<Picture> pictures = pictureSet();
-    const bool ok = writePictures(resources, pictures) &&
+    Lettering english(panel_words::languages.front());
+    std::vector<Picture> pictures = pictureSet(english);
+    const bool ok = lettered(english) && writePictures(resources, pictures) &&
+                    writeLanguages(resources) &&
                     writePng(docs, "panel.png", mockup::panel(pictures)) &&
                     writePng(docs, "contact-sheet.png", mockup::contactSheet(pictures)) &&
                     writeIcons(icons) && writeScalableIcons(icons);

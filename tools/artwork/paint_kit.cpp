@@ -12,16 +12,31 @@ namespace {
 const char* const fontDir = "/usr/share/fonts/truetype/dejavu/";
 QString family = QStringLiteral("DejaVu Sans");
 
-// Rows of the tiny capitals, '#' lit.
+constexpr int pixelTextHeight = 5;
+
+// Rows of the tiny capitals, '#' lit; an accent takes two rows above the
+// letter.
 const QHash<QChar, QStringList>& pixelGlyphs() {
     static const QHash<QChar, QStringList> glyphs{
-        {'A', {".#.", "#.#", "###", "#.#", "#.#"}},      {'C', {".##", "#..", "#..", "#..", ".##"}},
-        {'E', {"###", "#..", "##.", "#..", "###"}},      {'G', {".##", "#..", "#.#", "#.#", ".##"}},
-        {'I', {"###", ".#.", ".#.", ".#.", "###"}},      {'L', {"#..", "#..", "#..", "#..", "###"}},
-        {'N', {"#..#", "##.#", "#.##", "#..#", "#..#"}}, {'O', {".#.", "#.#", "#.#", "#.#", ".#."}},
-        {'P', {"##.", "#.#", "##.", "#..", "#.."}},      {'R', {"##.", "#.#", "##.", "#.#", "#.#"}},
-        {'S', {".##", "#..", ".#.", "..#", "##."}},      {'T', {"###", ".#.", ".#.", ".#.", ".#."}},
-        {'V', {"#.#", "#.#", "#.#", "#.#", ".#."}},      {'.', {".", ".", ".", ".", "#"}},
+        {'A', {".#.", "#.#", "###", "#.#", "#.#"}},
+        {'B', {"##.", "#.#", "##.", "#.#", "##."}},
+        {'C', {".##", "#..", "#..", "#..", ".##"}},
+        {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
+        {'E', {"###", "#..", "##.", "#..", "###"}},
+        {'G', {".##", "#..", "#.#", "#.#", ".##"}},
+        {'H', {"#.#", "#.#", "###", "#.#", "#.#"}},
+        {'I', {"###", ".#.", ".#.", ".#.", "###"}},
+        {u'Í', {"..#", "...", "###", ".#.", ".#.", ".#.", "###"}},
+        {'L', {"#..", "#..", "#..", "#..", "###"}},
+        {'N', {"#..#", "##.#", "#.##", "#..#", "#..#"}},
+        {'O', {".#.", "#.#", "#.#", "#.#", ".#."}},
+        {'P', {"##.", "#.#", "##.", "#..", "#.."}},
+        {'R', {"##.", "#.#", "##.", "#.#", "#.#"}},
+        {'S', {".##", "#..", ".#.", "..#", "##."}},
+        {'T', {"###", ".#.", ".#.", ".#.", ".#."}},
+        {'V', {"#.#", "#.#", "#.#", "#.#", ".#."}},
+        {'Z', {"###", "..#", ".#.", "#..", "###"}},
+        {'.', {".", ".", ".", ".", "#"}},
         {' ', {"..", "..", "..", "..", ".."}},
     };
     return glyphs;
@@ -71,6 +86,13 @@ void recess(QPainter& p, const QRect& inner, const QColor& fill) {
     frame(p, inner.adjusted(-1, -1, 1, 1), QColor(0x22, 0x24, 0x28), QColor(0x62, 0x67, 0x6f));
 }
 
+bool pixelTextCovers(const QString& text) {
+    for (QChar c : text)
+        if (!pixelGlyphs().contains(c.toUpper()))
+            return false;
+    return true;
+}
+
 int pixelTextWidth(const QString& text) {
     int width = 0;
     for (QChar c : text)
@@ -82,10 +104,11 @@ void pixelText(QPainter& p, QPoint topLeft, const QString& text, const QColor& i
     int x = topLeft.x();
     for (QChar c : text) {
         const QStringList rows = pixelGlyphs().value(c.toUpper(), {"."});
+        const int top = topLeft.y() + pixelTextHeight - int(rows.size());
         for (int y = 0; y < int(rows.size()); ++y)
             for (int i = 0; i < int(rows[y].size()); ++i)
                 if (rows[y][i] == '#')
-                    p.fillRect(x + i, topLeft.y() + y, 1, 1, ink);
+                    p.fillRect(x + i, top + y, 1, 1, ink);
         x += int(rows.first().size()) + 1;
     }
 }

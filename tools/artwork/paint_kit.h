@@ -26,7 +26,10 @@ void frame(QPainter& p, const QRect& inner, const QColor& topLeft, const QColor&
 // A flat recess: `inner` filled, a dark rim, and a lit lower edge outside it.
 void recess(QPainter& p, const QRect& inner, const QColor& fill);
 
-// Tiny capitals (3 or 4 by 5 pixels) for labels too small for a typeface.
+// Tiny capitals (3 or 4 by 5 pixels, accents above) for labels too small for
+// a typeface.
+// Whether the tiny capitals have every letter of `text`.
+bool pixelTextCovers(const QString& text);
 int pixelTextWidth(const QString& text);
 void pixelText(QPainter& p, QPoint topLeft, const QString& text, const QColor& ink);
 

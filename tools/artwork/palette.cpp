@@ -148,23 +148,19 @@ uint8_t nearest(QRgb colour, const std::vector<QRgb>& colours) {
     return uint8_t(best);
 }
 
-} // namespace
-
-IndexedImage quantise(const QImage& picture) {
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    IndexedImage out;
-    out.width = rgb.width();
-    out.height = rgb.height();
-    QHash<QRgb, int> histogram;
+QHash<QRgb, int> histogram(const QImage& rgb) {
+    QHash<QRgb, int> counts;
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); ++x)
-            ++histogram[line[x] | 0xff000000];
+            ++counts[line[x] | 0xff000000];
     }
-    out.colours = choosePalette(histogram, out.width * out.height);
-    QHash<QRgb, uint8_t> lookup;
-    for (int i = 0; i < int(out.colours.size()); ++i)
-        lookup.insert(out.colours[i], uint8_t(i));
+    return counts;
+}
+
+// Fills in the indices of every pixel, colours not yet in `lookup` taking
+// the nearest of the palette.
+void index(const QImage& rgb, IndexedImage& out, QHash<QRgb, uint8_t>& lookup) {
     out.indices.reserve(size_t(out.width) * size_t(out.height));
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
@@ -176,5 +172,51 @@ IndexedImage quantise(const QImage& picture) {
             out.indices.push_back(it.value());
         }
     }
+}
+
+} // namespace
+
+IndexedImage quantise(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    IndexedImage out;
+    out.width = rgb.width();
+    out.height = rgb.height();
+    out.colours = choosePalette(histogram(rgb), out.width * out.height);
+    QHash<QRgb, uint8_t> lookup;
+    for (int i = 0; i < int(out.colours.size()); ++i)
+        lookup.insert(out.colours[i], uint8_t(i));
+    index(rgb, out, lookup);
+    return out;
+}
+
+IndexedImage quantiseLike(const QImage& picture, const QImage& original) {
+    const QImage source = original.convertToFormat(QImage::Format_RGB32);
+    const IndexedImage reduced = quantise(source);
+    QHash<QRgb, uint8_t> lookup;
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = 0; x < source.width(); ++x)
+            lookup.insert(line[x] | 0xff000000, reduced.indices[size_t(y * source.width() + x)]);
+    }
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    IndexedImage out;
+    out.width = rgb.width();
+    out.height = rgb.height();
+    out.colours = reduced.colours;
+    const QHash<QRgb, int> counts = histogram(rgb);
+    std::vector<ColourCount> added;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (!lookup.contains(it.key()))
+            added.push_back({it.key(), it.value()});
+    std::sort(added.begin(), added.end(), [](const ColourCount& a, const ColourCount& b) {
+        return a.count != b.count ? a.count > b.count : a.colour < b.colour;
+    });
+    for (const ColourCount& c : added) {
+        if (int(out.colours.size()) == maxColours)
+            break;
+        lookup.insert(c.colour, uint8_t(out.colours.size()));
+        out.colours.push_back(c.colour);
+    }
+    index(rgb, out, lookup);
     return out;
 }

@@ -20,3 +20,8 @@ struct IndexedImage {
 // flat. Pure white survives exactly and no other colour ever becomes white:
 // the app treats white as see-through in some pictures.
 IndexedImage quantise(const QImage& picture);
+// Reduces a picture drawn over `original` to the original's palette: every
+// colour the original has is reduced as it was there, so the pixels both
+// share come out alike; colours of its own take the palette's free places
+// while there are any, then the nearest colour.
+IndexedImage quantiseLike(const QImage& picture, const QImage& original);

@@ -9,24 +9,31 @@
 
 namespace {
 
-void addKey(std::vector<Picture>& set, const QString& stem, keys::Legend legend) {
-    set.push_back({stem + "_on.gif", keys::key(legend, false)});
-    set.push_back({stem + "_off.gif", keys::key(legend, true)});
+void addKey(std::vector<Picture>& set, const QString& stem, keys::Legend legend, Lettering& words) {
+    set.push_back({stem + "_on.gif", keys::key(legend, false, words)});
+    set.push_back({stem + "_off.gif", keys::key(legend, true, words)});
 }
 
 } // namespace
 
-std::vector<Picture> pictureSet() {
+std::vector<Picture> wordPictures(Lettering& words) {
+    std::vector<Picture> set;
+    set.push_back({"bkgrnd.gif", backdrop(words)});
+    addKey(set, "play", keys::Legend::Run, words);
+    addKey(set, "step", keys::Legend::Step, words);
+    addKey(set, "reset", keys::Legend::Reset, words);
+    return set;
+}
+
+std::vector<Picture> pictureSet(Lettering& words) {
     std::vector<Picture> set;
     set.push_back({"icon.gif", lamps::icon(), true});
-    set.push_back({"bkgrnd.gif", backdrop()});
-    addKey(set, "play", keys::Legend::Run);
-    addKey(set, "step", keys::Legend::Step);
-    addKey(set, "reset", keys::Legend::Reset);
-    addKey(set, "up", keys::Legend::Up);
-    addKey(set, "down", keys::Legend::Down);
-    addKey(set, "plus", keys::Legend::Plus);
-    addKey(set, "minus", keys::Legend::Minus);
+    for (Picture& picture : wordPictures(words))
+        set.push_back(std::move(picture));
+    addKey(set, "up", keys::Legend::Up, words);
+    addKey(set, "down", keys::Legend::Down, words);
+    addKey(set, "plus", keys::Legend::Plus, words);
+    addKey(set, "minus", keys::Legend::Minus, words);
     set.push_back({"bullet.gif", lamps::lit(), true});
     set.push_back({"bullet2.gif", lamps::socket(), true});
     for (const char* op : {"inc", "deb", "end"}) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+class Lettering;
+
 // Every picture the panel shows, under the file name the app loads it from.
 struct Picture {
     QString file;
@@ -13,4 +15,7 @@ struct Picture {
     bool transparent = false;
 };
 
-std::vector<Picture> pictureSet();
+// Every picture, in the lettering's language.
+std::vector<Picture> pictureSet(Lettering& words);
+// Only the pictures that carry words: what another language changes.
+std::vector<Picture> wordPictures(Lettering& words);
