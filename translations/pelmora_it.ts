@@ -140,6 +140,17 @@
     </message>
 </context>
 <context>
+    <name>FileNames</name>
+    <message>
+        <source>is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWords</name>
     <message>
         <source>empty</source>

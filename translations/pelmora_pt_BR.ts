@@ -140,6 +140,17 @@
     </message>
 </context>
 <context>
+    <name>FileNames</name>
+    <message>
+        <source>is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWords</name>
     <message>
         <source>empty</source>
