@@ -321,8 +321,8 @@ private:
         for (const auto& [i, outcome] : tally.failures())
             out.counterexamples.push_back(details(program, i, outcome));
         if (out.saturatedCase >= 0)
-            out.saturatedIncLines =
-                runCase(program, r.cases[out.saturatedCase], ex_.maxSteps).saturatedIncLines;
+            out.saturatedIncLines = runCase(program, r.cases[out.saturatedCase], ex_.maxSteps)
+                                        .saturatedIncLines.lines();
         out.unreachableLines = pelmora::unreachableLines(program.program);
         out.linesThatCannotEnd = pelmora::linesThatCannotEnd(program.program);
     }
