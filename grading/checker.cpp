@@ -74,11 +74,9 @@ int64_t chunks(int64_t cases) {
     return (cases + ChunkSize - 1) / ChunkSize;
 }
 
-// Calls each(caseIndex) for every case of chunk k.
-template <class F> void forChunk(int64_t k, int64_t cases, F each) {
-    const int64_t end = std::min(cases, (k + 1) * ChunkSize);
-    for (int64_t i = k * ChunkSize; i < end; ++i)
-        each(i);
+// Calls each(i, case i) for every case of chunk k.
+template <class F> void forChunk(int64_t k, const CaseList& cases, F each) {
+    cases.forEach(k * ChunkSize, std::min(cases.size(), (k + 1) * ChunkSize), each);
 }
 
 Outcome outcomeOf(const pelmora::RunResult& run) {
@@ -159,8 +157,7 @@ private:
     // expected values of the cases whose teacher gave none.
     void runSolutionChunk(const Loaded& program, int64_t k, SolutionRuns& runs, CaseList& cases,
                           pelmora::RunMemo& memo) {
-        forChunk(k, cases.size(), [&](int64_t i) {
-            const Case c = cases[i];
+        forChunk(k, cases, [&](int64_t i, const Case& c) {
             const pelmora::RunResult run = runCase(program, c, ex_.maxSteps, memo);
             runs.steps[size_t(i)] = run.steps;
             runs.saturated[size_t(i)] = !run.saturatedIncLines.empty();
@@ -176,10 +173,9 @@ private:
     Tally runSubmissionChunk(const Loaded& program, int64_t k, size_t s, pelmora::RunMemo& memo) {
         const CaseList& cases = *cases_;
         Tally chunk(domainCases_, cases.size() - domainCases_);
-        forChunk(k, cases.size(), [&](int64_t i) {
+        forChunk(k, cases, [&](int64_t i, const Case& c) {
             if (overTime(s))
                 return;
-            const Case c = cases[i];
             const pelmora::RunResult run = runCase(program, c, ex_.maxSteps, memo);
             Outcome o = outcomeOf(run);
             if (o == Outcome::Pass && !sameCompared(c, run.registers))
@@ -220,6 +216,9 @@ private:
     QString solutionFault(const Loaded& model, const Results& r, const SolutionRuns& runs,
                           int64_t i) const {
         const Outcome outcome = runs.outcomes[size_t(i)];
+        // The model's own answers on the input domain: nothing to compare.
+        if (outcome == Outcome::Pass && i < r.domainCases)
+            return {};
         const Case c = r.cases[i];
         if (outcome == Outcome::Pass && !c.expectedGiven)
             return {};

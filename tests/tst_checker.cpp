@@ -46,6 +46,8 @@ private slots:
     void sameProgramGroups_data();
     void sameProgramGroups();
     void tallyInAnyOrder();
+    void casesInTurn_data();
+    void casesInTurn();
     void programFileText_data();
     void programFileText();
     void scoreSheet_data();
@@ -457,6 +459,47 @@ void TestChecker::sameProgramGroups() {
 
 // Chunks finish in any order: the tally keeps the same first failures,
 // counts and step figures whatever the order they are added in.
+// Cases walked in turn from any case on are those made from their numbers:
+// the last input register changing fastest, lists of uneven lengths, and the
+// written case after the domain.
+void TestChecker::casesInTurn_data() {
+    QTest::addColumn<qint64>("begin");
+    QTest::addColumn<qint64>("end");
+    QTest::newRow("whole list") << qint64(0) << qint64(241);
+    QTest::newRow("from the middle of a list") << qint64(7) << qint64(40);
+    QTest::newRow("across the slowest register's turn") << qint64(79) << qint64(161);
+    QTest::newRow("last of the domain and the written case") << qint64(239) << qint64(241);
+    QTest::newRow("written case alone") << qint64(240) << qint64(241);
+    QTest::newRow("nothing") << qint64(100) << qint64(100);
+}
+
+void TestChecker::casesInTurn() {
+    QFETCH(qint64, begin);
+    QFETCH(qint64, end);
+    grading::CaseList cases(exerciseFrom("title = \"t\"\ntask = \"t\"\nsolution_text = \"1 END\"\n"
+                                         "inputs = [0, 2, 3]\ncompare = [1]\n"
+                                         "values = { r0 = [1, 2, 3], r2 = { from = 4, to = 8 } }\n"
+                                         "[[case]]\nregisters = [9, 9, 9, 9]\n"));
+    QCOMPARE(cases.size(), 241);
+    for (int64_t i = 0; i < cases.size(); ++i)
+        cases.setExpected(i, {0, int32_t(i % 13)});
+    QList<qint64> walked;
+    cases.forEach(begin, end, [&](int64_t i, const grading::Case& c) {
+        walked << i;
+        const grading::Case byNumber = cases[i];
+        QCOMPARE(c.start, byNumber.start);
+        QCOMPARE(c.expected, byNumber.expected);
+        QCOMPARE(c.explicitCase, i == 240);
+        if (i < 240)
+            QCOMPARE(c.start, (grading::Registers{int32_t(1 + i / 80), 0, int32_t(4 + i / 16 % 5),
+                                                  int32_t(i % 16)}));
+        QCOMPARE(c.expected[1], int32_t(i % 13));
+    });
+    QList<qint64> all(end - begin);
+    std::iota(all.begin(), all.end(), begin);
+    QCOMPARE(walked, all);
+}
+
 void TestChecker::tallyInAnyOrder() {
     const int64_t domain = 1000;
     const auto chunk = [&](int64_t from) {
