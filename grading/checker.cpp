@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checker.h"
 
+#include "chunk_queue.h"
 #include "file_format.h"
 #include "file_names.h"
 #include "loading.h"
@@ -243,37 +244,40 @@ private:
         return {i, outcome, run.registers, run.steps, run.cycleLength, run.cycleLines};
     }
 
-    // Every chunk of every submission goes to whichever thread is free, so
-    // that both cores work to the end. Chunks are handed out in order, so a
-    // thread mostly runs chunks of one submission in turn. Each thread adds
-    // its chunks of a submission to a tally and a time of its own, merged
-    // per submission after: what is kept grows with the class, not with the
-    // cases.
+    // Each thread runs the chunks of a submission of its own in turn, and
+    // helps with the others' once none is left untaken (ChunkQueue), so
+    // that both cores work to the end and a submission is mostly learnt by
+    // one thread. Each thread adds its chunks of a submission to a tally and
+    // a time of its own, merged per submission after: what is kept grows
+    // with the class, not with the cases.
     void runSubmissions(const std::vector<Loaded>& loaded, Results& r) {
-        const int64_t perSubmission = chunks(r.cases.size());
         const auto threads = size_t(std::max(threads_, 1));
         const int64_t explicitCases = r.cases.size() - r.domainCases;
         std::vector<Tally> parts(loaded.size() * threads, Tally(r.domainCases, explicitCases));
         std::vector<int64_t> partNanoseconds(parts.size());
         clocks_ = std::vector<SubmissionClock>(loaded.size());
-        for (const Loaded& l : loaded)
-            if (!l.engine)
+        ChunkQueue queue(int64_t(loaded.size()), chunks(r.cases.size()));
+        for (size_t s = 0; s < loaded.size(); ++s)
+            if (!loaded[s].engine) {
+                queue.skip(int64_t(s));
                 done_ += r.cases.size();
+            }
         ThreadMemos memos(threads_);
         parallelFor(
-            int64_t(loaded.size()) * perSubmission, threads_,
-            [&](int64_t task, int thread) {
-                const auto s = size_t(task / perSubmission);
-                const Loaded& program = loaded[s];
-                if (!program.engine)
-                    return;
-                QElapsedTimer timer;
-                timer.start();
-                const size_t part = s * threads + size_t(thread);
-                parts[part].merge(
-                    runSubmissionChunk(program, task % perSubmission, s, memos.of(thread, s)));
-                partNanoseconds[part] += timer.nsecsElapsed();
-                done_ += std::min(ChunkSize, r.cases.size() - task % perSubmission * ChunkSize);
+            int64_t(threads), threads_,
+            [&](int64_t, int thread) {
+                std::optional<int64_t> current;
+                while (const auto c = queue.next(current)) {
+                    current = c->program;
+                    const auto s = size_t(c->program);
+                    QElapsedTimer timer;
+                    timer.start();
+                    const size_t part = s * threads + size_t(thread);
+                    parts[part].merge(
+                        runSubmissionChunk(loaded[s], c->chunk, s, memos.of(thread, s)));
+                    partNanoseconds[part] += timer.nsecsElapsed();
+                    done_ += std::min(ChunkSize, r.cases.size() - c->chunk * ChunkSize);
+                }
             },
             [&] { tick(); });
         parallelFor(int64_t(loaded.size()), threads_, [&](int64_t s) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checker.h"
+#include "chunk_queue.h"
 #include "exercise_reader.h"
 #include "file_format.h"
 #include "file_names.h"
 #include "grading_fixtures.h"
+#include "parallel.h"
 #include "program_file.h"
 #include "program_source.h"
 #include "reports.h"
@@ -46,6 +48,8 @@ private slots:
     void sameProgramGroups_data();
     void sameProgramGroups();
     void tallyInAnyOrder();
+    void chunksHandedOutOnce_data();
+    void chunksHandedOutOnce();
     void casesInTurn_data();
     void casesInTurn();
     void programFileText_data();
@@ -459,6 +463,53 @@ void TestChecker::sameProgramGroups() {
 
 // Chunks finish in any order: the tally keeps the same first failures,
 // counts and step figures whatever the order they are added in.
+// Every chunk of every program not skipped goes to exactly one thread, and
+// one thread alone takes the programs one after another, each chunk in turn.
+void TestChecker::chunksHandedOutOnce_data() {
+    QTest::addColumn<int>("programs");
+    QTest::addColumn<int>("chunksEach");
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<QList<int>>("skipped");
+    QTest::newRow("one thread") << 5 << 7 << 1 << QList<int>{};
+    QTest::newRow("one program, the cases shared") << 1 << 300 << 4 << QList<int>{};
+    QTest::newRow("fewer programs than threads") << 3 << 50 << 4 << QList<int>{};
+    QTest::newRow("a class") << 30 << 257 << 2 << QList<int>{};
+    QTest::newRow("faulty programs skipped") << 9 << 40 << 3 << QList<int>{0, 4, 8};
+    QTest::newRow("every program skipped") << 2 << 5 << 2 << QList<int>{0, 1};
+    QTest::newRow("no program") << 0 << 5 << 2 << QList<int>{};
+}
+
+void TestChecker::chunksHandedOutOnce() {
+    QFETCH(int, programs);
+    QFETCH(int, chunksEach);
+    QFETCH(int, threads);
+    QFETCH(QList<int>, skipped);
+    grading::ChunkQueue queue(programs, chunksEach);
+    for (int p : skipped)
+        queue.skip(p);
+    std::vector<std::vector<grading::ChunkQueue::Chunk>> got(static_cast<size_t>(threads));
+    grading::parallelFor(threads, threads, [&](int64_t, int thread) {
+        std::optional<int64_t> current;
+        while (const auto c = queue.next(current)) {
+            current = c->program;
+            got[size_t(thread)].push_back(*c);
+        }
+    });
+    QList<QPair<int, int>> all;
+    for (const auto& chunks : got)
+        for (const auto& c : chunks)
+            all << qMakePair(int(c.program), int(c.chunk));
+    QList<QPair<int, int>> inTurn;
+    for (int p = 0; p < programs; ++p)
+        if (!skipped.contains(p))
+            for (int k = 0; k < chunksEach; ++k)
+                inTurn << qMakePair(p, k);
+    if (threads == 1)
+        QCOMPARE(all, inTurn);
+    std::sort(all.begin(), all.end());
+    QCOMPARE(all, inTurn);
+}
+
 // Cases walked in turn from any case on are those made from their numbers:
 // the last input register changing fastest, lists of uneven lengths, and the
 // written case after the domain.
