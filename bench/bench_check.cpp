@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -209,23 +210,46 @@ void CheckClass(benchmark::State& state) {
 }
 BENCHMARK(CheckClass)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
-double secondsOf(const std::function<void()>& work) {
+// The wall time and the CPU time of all the process's threads that work
+// takes.
+struct Times {
+    double wall = 0;
+    double cpu = 0;
+    Times& operator+=(const Times& t) {
+        wall += t.wall;
+        cpu += t.cpu;
+        return *this;
+    }
+};
+
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+Times timesOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpu = processSeconds();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            processSeconds() - cpu};
 }
 
 // The four-input exercise on 1 and on 2 threads in turn, in every iteration:
-// how much faster two threads are, and the time on two.
+// how much faster two threads are, and the time on two. On a busy machine
+// the wall times say little; the CPU times say whether two threads do more
+// work than one (cpu2/cpu1 above 1), which is what keeps them from being
+// twice as fast on two free cores.
 void CheckClassThreads(benchmark::State& state) {
     const Class c;
     const grading::Exercise ex = fourInputExercise();
-    double one = 0;
-    double two = 0;
+    Times one;
+    Times two;
     for (auto _ : state) {
         std::optional<grading::Results> results;
-        one += secondsOf([&] { results = grading::checkClass(ex, c.files, 1).results; });
-        two += secondsOf([&] { results = grading::checkClass(ex, c.files, 2).results; });
+        one += timesOf([&] { results = grading::checkClass(ex, c.files, 1).results; });
+        two += timesOf([&] { results = grading::checkClass(ex, c.files, 2).results; });
         const auto& subs = results->submissions;
         if (results->cases.size() != 65537 ||
             std::count_if(subs.begin(), subs.end(), [](const grading::SubmissionResult& s) {
@@ -234,9 +258,12 @@ void CheckClassThreads(benchmark::State& state) {
             state.SkipWithError("the class is not 24 right and 6 wrong programs");
     }
     const double runs = double(state.iterations());
-    state.counters["threads1_ms"] = one / runs * 1e3;
-    state.counters["threads2_ms"] = two / runs * 1e3;
-    state.counters["speedup"] = one / two;
+    state.counters["threads1_ms"] = one.wall / runs * 1e3;
+    state.counters["threads2_ms"] = two.wall / runs * 1e3;
+    state.counters["speedup"] = one.wall / two.wall;
+    state.counters["cpu1_ms"] = one.cpu / runs * 1e3;
+    state.counters["cpu2_ms"] = two.cpu / runs * 1e3;
+    state.counters["cpu2/cpu1"] = two.cpu / one.cpu;
 }
 BENCHMARK(CheckClassThreads)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

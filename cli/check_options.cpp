@@ -171,8 +171,12 @@ QString readPositional(QStringList positional, CheckOptions& o) {
                 .arg(formatName(o.format));
         return {};
     }
+    // A course platform grades one student's answer to one question: its
+    // report has no place for a second exercise or a second student.
     if (gradesOneSubmission(o.format))
-        return QStringLiteral("--format %1 takes one exercise").arg(formatName(o.format));
+        return QStringLiteral("--format %1 grades one submission of one exercise; for several "
+                              "exercises use terminal, json, junit or csv")
+            .arg(formatName(o.format));
     if (o.submissions.size() != 1)
         return QStringLiteral("with several exercises, give one class folder");
     return sameStems(o.exercises);

@@ -23,11 +23,11 @@ uint64_t packed(const Registers& regs) {
     return bits;
 }
 
-Registers unpacked(uint64_t bits) {
-    Registers regs{};
+// In place: an array built a register at a time and then copied is read
+// back before its stores have landed, a stall on every case.
+void unpack(uint64_t bits, Registers& regs) {
     for (int32_t r = 0; r < pelmora::RegisterCount; ++r)
         regs[r] = int32_t((bits >> (r * BitsPerRegister)) & ((1u << BitsPerRegister) - 1));
-    return regs;
 }
 
 } // namespace
@@ -52,7 +52,7 @@ Case CaseList::operator[](int64_t i) const {
     Case c;
     c.start = start_;
     c.compared = compared_;
-    c.expected = unpacked(domainExpected_[size_t(i)]);
+    unpack(domainExpected_[size_t(i)], c.expected);
     int64_t rest = i;
     for (auto r = inputs_.rbegin(); r != inputs_.rend(); ++r) {
         const auto& values = values_[*r];
@@ -60,6 +60,30 @@ Case CaseList::operator[](int64_t i) const {
         rest /= int64_t(values.size());
     }
     return c;
+}
+
+CaseList::Walk CaseList::walkFrom(int64_t i) const {
+    Walk w;
+    w.c = (*this)[i];
+    int64_t rest = i;
+    for (auto r = inputs_.rbegin(); r != inputs_.rend(); ++r) {
+        const auto count = int64_t(values_[*r].size());
+        w.place[*r] = size_t(rest % count);
+        rest /= count;
+    }
+    return w;
+}
+
+void CaseList::advance(Walk& w, int64_t next) const {
+    for (auto r = inputs_.rbegin(); r != inputs_.rend(); ++r) {
+        const auto& values = values_[*r];
+        size_t& place = w.place[*r];
+        place = place + 1 == values.size() ? 0 : place + 1;
+        w.c.start[*r] = values[place];
+        if (place != 0)
+            break;
+    }
+    unpack(domainExpected_[size_t(next)], w.c.expected);
 }
 
 void CaseList::setExpected(int64_t i, const Registers& expected) {

@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace grading {
@@ -33,11 +35,25 @@ public:
 
     int64_t size() const { return domain_ + int64_t(explicit_.size()); }
     Case operator[](int64_t i) const;
+    // Calls each(i, case i) for every i in [begin, end), in order: a case of
+    // the input domain is made from the one before rather than from its
+    // number, which would take a division per input register.
+    template <class F> void forEach(int64_t begin, int64_t end, F each) const;
     // The expected values of case i, for a case whose teacher gave none;
     // calls for different cases may run at once.
     void setExpected(int64_t i, const Registers& expected);
 
 private:
+    // A case of the input domain, and where each input register's value
+    // stands in its list of values.
+    struct Walk {
+        Case c;
+        std::array<size_t, pelmora::RegisterCount> place{};
+    };
+    Walk walkFrom(int64_t i) const;
+    // From the case before next to case next.
+    void advance(Walk& w, int64_t next) const;
+
     Registers start_{};
     RegisterMask compared_ = 0;
     std::vector<int32_t> inputs_;
@@ -46,6 +62,22 @@ private:
     std::vector<uint64_t> domainExpected_;
     std::vector<Case> explicit_;
 };
+
+template <class F> void CaseList::forEach(int64_t begin, int64_t end, F each) const {
+    const int64_t domainEnd = std::min(end, domain_);
+    int64_t i = begin;
+    if (i < domainEnd) {
+        Walk w = walkFrom(i);
+        for (;;) {
+            each(i, std::as_const(w.c));
+            if (++i == domainEnd)
+                break;
+            advance(w, i);
+        }
+    }
+    for (; i < end; ++i)
+        each(i, (*this)[i]);
+}
 
 // How many of the cases come from the input domain (they come first).
 int64_t domainCaseCount(const Exercise& ex);

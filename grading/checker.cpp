@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checker.h"
 
+#include "chunk_queue.h"
 #include "file_format.h"
 #include "file_names.h"
 #include "loading.h"
@@ -74,11 +75,9 @@ int64_t chunks(int64_t cases) {
     return (cases + ChunkSize - 1) / ChunkSize;
 }
 
-// Calls each(caseIndex) for every case of chunk k.
-template <class F> void forChunk(int64_t k, int64_t cases, F each) {
-    const int64_t end = std::min(cases, (k + 1) * ChunkSize);
-    for (int64_t i = k * ChunkSize; i < end; ++i)
-        each(i);
+// Calls each(i, case i) for every case of chunk k.
+template <class F> void forChunk(int64_t k, const CaseList& cases, F each) {
+    cases.forEach(k * ChunkSize, std::min(cases.size(), (k + 1) * ChunkSize), each);
 }
 
 Outcome outcomeOf(const pelmora::RunResult& run) {
@@ -159,8 +158,7 @@ private:
     // expected values of the cases whose teacher gave none.
     void runSolutionChunk(const Loaded& program, int64_t k, SolutionRuns& runs, CaseList& cases,
                           pelmora::RunMemo& memo) {
-        forChunk(k, cases.size(), [&](int64_t i) {
-            const Case c = cases[i];
+        forChunk(k, cases, [&](int64_t i, const Case& c) {
             const pelmora::RunResult run = runCase(program, c, ex_.maxSteps, memo);
             runs.steps[size_t(i)] = run.steps;
             runs.saturated[size_t(i)] = !run.saturatedIncLines.empty();
@@ -176,10 +174,9 @@ private:
     Tally runSubmissionChunk(const Loaded& program, int64_t k, size_t s, pelmora::RunMemo& memo) {
         const CaseList& cases = *cases_;
         Tally chunk(domainCases_, cases.size() - domainCases_);
-        forChunk(k, cases.size(), [&](int64_t i) {
+        forChunk(k, cases, [&](int64_t i, const Case& c) {
             if (overTime(s))
                 return;
-            const Case c = cases[i];
             const pelmora::RunResult run = runCase(program, c, ex_.maxSteps, memo);
             Outcome o = outcomeOf(run);
             if (o == Outcome::Pass && !sameCompared(c, run.registers))
@@ -220,6 +217,9 @@ private:
     QString solutionFault(const Loaded& model, const Results& r, const SolutionRuns& runs,
                           int64_t i) const {
         const Outcome outcome = runs.outcomes[size_t(i)];
+        // The model's own answers on the input domain: nothing to compare.
+        if (outcome == Outcome::Pass && i < r.domainCases)
+            return {};
         const Case c = r.cases[i];
         if (outcome == Outcome::Pass && !c.expectedGiven)
             return {};
@@ -244,37 +244,40 @@ private:
         return {i, outcome, run.registers, run.steps, run.cycleLength, run.cycleLines};
     }
 
-    // Every chunk of every submission goes to whichever thread is free, so
-    // that both cores work to the end. Chunks are handed out in order, so a
-    // thread mostly runs chunks of one submission in turn. Each thread adds
-    // its chunks of a submission to a tally and a time of its own, merged
-    // per submission after: what is kept grows with the class, not with the
-    // cases.
+    // Each thread runs the chunks of a submission of its own in turn, and
+    // helps with the others' once none is left untaken (ChunkQueue), so
+    // that both cores work to the end and a submission is mostly learnt by
+    // one thread. Each thread adds its chunks of a submission to a tally and
+    // a time of its own, merged per submission after: what is kept grows
+    // with the class, not with the cases.
     void runSubmissions(const std::vector<Loaded>& loaded, Results& r) {
-        const int64_t perSubmission = chunks(r.cases.size());
         const auto threads = size_t(std::max(threads_, 1));
         const int64_t explicitCases = r.cases.size() - r.domainCases;
         std::vector<Tally> parts(loaded.size() * threads, Tally(r.domainCases, explicitCases));
         std::vector<int64_t> partNanoseconds(parts.size());
         clocks_ = std::vector<SubmissionClock>(loaded.size());
-        for (const Loaded& l : loaded)
-            if (!l.engine)
+        ChunkQueue queue(int64_t(loaded.size()), chunks(r.cases.size()));
+        for (size_t s = 0; s < loaded.size(); ++s)
+            if (!loaded[s].engine) {
+                queue.skip(int64_t(s));
                 done_ += r.cases.size();
+            }
         ThreadMemos memos(threads_);
         parallelFor(
-            int64_t(loaded.size()) * perSubmission, threads_,
-            [&](int64_t task, int thread) {
-                const auto s = size_t(task / perSubmission);
-                const Loaded& program = loaded[s];
-                if (!program.engine)
-                    return;
-                QElapsedTimer timer;
-                timer.start();
-                const size_t part = s * threads + size_t(thread);
-                parts[part].merge(
-                    runSubmissionChunk(program, task % perSubmission, s, memos.of(thread, s)));
-                partNanoseconds[part] += timer.nsecsElapsed();
-                done_ += std::min(ChunkSize, r.cases.size() - task % perSubmission * ChunkSize);
+            int64_t(threads), threads_,
+            [&](int64_t, int thread) {
+                std::optional<int64_t> current;
+                while (const auto c = queue.next(current)) {
+                    current = c->program;
+                    const auto s = size_t(c->program);
+                    QElapsedTimer timer;
+                    timer.start();
+                    const size_t part = s * threads + size_t(thread);
+                    parts[part].merge(
+                        runSubmissionChunk(loaded[s], c->chunk, s, memos.of(thread, s)));
+                    partNanoseconds[part] += timer.nsecsElapsed();
+                    done_ += std::min(ChunkSize, r.cases.size() - c->chunk * ChunkSize);
+                }
             },
             [&] { tick(); });
         parallelFor(int64_t(loaded.size()), threads_, [&](int64_t s) {
@@ -321,8 +324,8 @@ private:
         for (const auto& [i, outcome] : tally.failures())
             out.counterexamples.push_back(details(program, i, outcome));
         if (out.saturatedCase >= 0)
-            out.saturatedIncLines =
-                runCase(program, r.cases[out.saturatedCase], ex_.maxSteps).saturatedIncLines;
+            out.saturatedIncLines = runCase(program, r.cases[out.saturatedCase], ex_.maxSteps)
+                                        .saturatedIncLines.lines();
         out.unreachableLines = pelmora::unreachableLines(program.program);
         out.linesThatCannotEnd = pelmora::linesThatCannotEnd(program.program);
     }

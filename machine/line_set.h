@@ -27,6 +27,7 @@ public:
         for (std::size_t i = 0; i < bits_.size(); ++i)
             bits_[i] |= other.bits_[i];
     }
+    bool operator==(const LineSet&) const = default;
     std::vector<int32_t> lines() const {
         std::vector<int32_t> lines;
         for (std::size_t i = 0; i < bits_.size(); ++i)

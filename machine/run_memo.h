@@ -20,11 +20,14 @@ namespace pelmora {
 // way. A later run that reaches one of them knows its end at once.
 //
 // The states kept and looked up are the marked ones, those whose hash falls
-// in one of 32: being marked belongs to the state, not to the step, so two
+// in one of 16: being marked belongs to the state, not to the step, so two
 // runs on one path meet the same marks, and a run that joins a known path
-// meets one within a few dozen steps, while only one step in 32 costs a
-// look-up. At most KeptStates states are known, and a run notes at most as
-// many of its own; a memo that would hold more forgets what it knew.
+// meets one within a few dozen steps, while only one step in 16 costs a
+// look-up. A class's runs mostly join a known path early, so that the
+// steps before the first mark cost more than the look-ups; one in 32 would
+// make a run that learns nothing cheaper, and the checker slower. At most
+// KeptStates states are known, and a run notes at most as many of its own;
+// a memo that would hold more forgets what it knew.
 //
 // A memo belongs to one program and one thread.
 class RunMemo {
@@ -58,7 +61,7 @@ public:
     }
 
 private:
-    static constexpr int MarkBits = 5;
+    static constexpr int MarkBits = 4;
 
     struct Noted {
         uint64_t state = 0;

@@ -51,11 +51,12 @@ Word startWord(const Registers& registers) {
     return w;
 }
 
-Registers registersOf(Word w) {
-    Registers registers{};
+// Writes in place rather than answering an array: a copy of one built a
+// register at a time is read back before its stores have landed, which stalls
+// every run's last step.
+void unpackRegisters(Word w, Registers& registers) {
     for (int32_t r = 0; r < RegisterCount; ++r)
         registers[r] = int32_t(w >> (4 * r) & Word(RegisterMax));
-    return registers;
 }
 
 // A state the run compares each later one with, for `window` steps from
@@ -83,9 +84,9 @@ int64_t decisionStep(int64_t maxSteps) {
 RunResult stopped(RunEnd end, Word w, int64_t steps, const LineSet& saturated) {
     RunResult r;
     r.end = end;
-    r.registers = registersOf(w);
+    unpackRegisters(w, r.registers);
     r.steps = steps;
-    r.saturatedIncLines = saturated.lines();
+    r.saturatedIncLines = saturated;
     return r;
 }
 
@@ -259,10 +260,12 @@ void RunEngine::replay(
     const Registers& start, int64_t steps,
     const std::function<void(int32_t line, const Registers& after)>& afterStep) const {
     Word w = startWord(start);
+    Registers after{};
     for (int64_t i = 0; i < steps; ++i) {
         const int32_t line = lineOf(w);
         w = step(w);
-        afterStep(line, registersOf(w));
+        unpackRegisters(w, after);
+        afterStep(line, after);
     }
 }
 

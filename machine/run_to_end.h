@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "line_set.h"
 #include "run_memo.h"
 #include "state.h"
 
@@ -32,8 +33,9 @@ struct RunResult {
     // first CycleLinesKept of them when the cycle is longer.
     std::vector<int32_t> cycleLines;
     // Lines whose INC met its register already at 15 within the steps the
-    // result describes (up to END, M + L or the limit), ascending, unique.
-    std::vector<int32_t> saturatedIncLines;
+    // result describes (up to END, M + L or the limit). A set rather than a
+    // list: the checker asks only whether there is one, on millions of runs.
+    LineSet saturatedIncLines;
 };
 
 // Runs to the end: the runner, the checker and an exercise's model solution.

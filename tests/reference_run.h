@@ -21,11 +21,11 @@ inline uint64_t key(const Machine& m) {
     return k;
 }
 
-inline std::vector<int32_t> linesOf(const std::array<bool, pelmora::LineCount>& marked) {
-    std::vector<int32_t> lines;
+inline pelmora::LineSet linesOf(const std::array<bool, pelmora::LineCount>& marked) {
+    pelmora::LineSet lines;
     for (int32_t line = 0; line < pelmora::LineCount; ++line)
         if (marked[line])
-            lines.push_back(line);
+            lines.mark(line);
     return lines;
 }
 

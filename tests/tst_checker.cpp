@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checker.h"
+#include "chunk_queue.h"
 #include "exercise_reader.h"
 #include "file_format.h"
 #include "file_names.h"
 #include "grading_fixtures.h"
+#include "parallel.h"
 #include "program_file.h"
 #include "program_source.h"
 #include "reports.h"
@@ -46,6 +48,10 @@ private slots:
     void sameProgramGroups_data();
     void sameProgramGroups();
     void tallyInAnyOrder();
+    void chunksHandedOutOnce_data();
+    void chunksHandedOutOnce();
+    void casesInTurn_data();
+    void casesInTurn();
     void programFileText_data();
     void programFileText();
     void scoreSheet_data();
@@ -457,6 +463,94 @@ void TestChecker::sameProgramGroups() {
 
 // Chunks finish in any order: the tally keeps the same first failures,
 // counts and step figures whatever the order they are added in.
+// Every chunk of every program not skipped goes to exactly one thread, and
+// one thread alone takes the programs one after another, each chunk in turn.
+void TestChecker::chunksHandedOutOnce_data() {
+    QTest::addColumn<int>("programs");
+    QTest::addColumn<int>("chunksEach");
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<QList<int>>("skipped");
+    QTest::newRow("one thread") << 5 << 7 << 1 << QList<int>{};
+    QTest::newRow("one program, the cases shared") << 1 << 300 << 4 << QList<int>{};
+    QTest::newRow("fewer programs than threads") << 3 << 50 << 4 << QList<int>{};
+    QTest::newRow("a class") << 30 << 257 << 2 << QList<int>{};
+    QTest::newRow("faulty programs skipped") << 9 << 40 << 3 << QList<int>{0, 4, 8};
+    QTest::newRow("every program skipped") << 2 << 5 << 2 << QList<int>{0, 1};
+    QTest::newRow("no program") << 0 << 5 << 2 << QList<int>{};
+}
+
+void TestChecker::chunksHandedOutOnce() {
+    QFETCH(int, programs);
+    QFETCH(int, chunksEach);
+    QFETCH(int, threads);
+    QFETCH(QList<int>, skipped);
+    grading::ChunkQueue queue(programs, chunksEach);
+    for (int p : skipped)
+        queue.skip(p);
+    std::vector<std::vector<grading::ChunkQueue::Chunk>> got(static_cast<size_t>(threads));
+    grading::parallelFor(threads, threads, [&](int64_t, int thread) {
+        std::optional<int64_t> current;
+        while (const auto c = queue.next(current)) {
+            current = c->program;
+            got[size_t(thread)].push_back(*c);
+        }
+    });
+    QList<QPair<int, int>> all;
+    for (const auto& chunks : got)
+        for (const auto& c : chunks)
+            all << qMakePair(int(c.program), int(c.chunk));
+    QList<QPair<int, int>> inTurn;
+    for (int p = 0; p < programs; ++p)
+        if (!skipped.contains(p))
+            for (int k = 0; k < chunksEach; ++k)
+                inTurn << qMakePair(p, k);
+    if (threads == 1)
+        QCOMPARE(all, inTurn);
+    std::sort(all.begin(), all.end());
+    QCOMPARE(all, inTurn);
+}
+
+// Cases walked in turn from any case on are those made from their numbers:
+// the last input register changing fastest, lists of uneven lengths, and the
+// written case after the domain.
+void TestChecker::casesInTurn_data() {
+    QTest::addColumn<qint64>("begin");
+    QTest::addColumn<qint64>("end");
+    QTest::newRow("whole list") << qint64(0) << qint64(241);
+    QTest::newRow("from the middle of a list") << qint64(7) << qint64(40);
+    QTest::newRow("across the slowest register's turn") << qint64(79) << qint64(161);
+    QTest::newRow("last of the domain and the written case") << qint64(239) << qint64(241);
+    QTest::newRow("written case alone") << qint64(240) << qint64(241);
+    QTest::newRow("nothing") << qint64(100) << qint64(100);
+}
+
+void TestChecker::casesInTurn() {
+    QFETCH(qint64, begin);
+    QFETCH(qint64, end);
+    grading::CaseList cases(exerciseFrom("title = \"t\"\ntask = \"t\"\nsolution_text = \"1 END\"\n"
+                                         "inputs = [0, 2, 3]\ncompare = [1]\n"
+                                         "values = { r0 = [1, 2, 3], r2 = { from = 4, to = 8 } }\n"
+                                         "[[case]]\nregisters = [9, 9, 9, 9]\n"));
+    QCOMPARE(cases.size(), 241);
+    for (int64_t i = 0; i < cases.size(); ++i)
+        cases.setExpected(i, {0, int32_t(i % 13)});
+    QList<qint64> walked;
+    cases.forEach(begin, end, [&](int64_t i, const grading::Case& c) {
+        walked << i;
+        const grading::Case byNumber = cases[i];
+        QCOMPARE(c.start, byNumber.start);
+        QCOMPARE(c.expected, byNumber.expected);
+        QCOMPARE(c.explicitCase, i == 240);
+        if (i < 240)
+            QCOMPARE(c.start, (grading::Registers{int32_t(1 + i / 80), 0, int32_t(4 + i / 16 % 5),
+                                                  int32_t(i % 16)}));
+        QCOMPARE(c.expected[1], int32_t(i % 13));
+    });
+    QList<qint64> all(end - begin);
+    std::iota(all.begin(), all.end(), begin);
+    QCOMPARE(walked, all);
+}
+
 void TestChecker::tallyInAnyOrder() {
     const int64_t domain = 1000;
     const auto chunk = [&](int64_t from) {

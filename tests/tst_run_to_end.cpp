@@ -205,7 +205,7 @@ void TestRunToEnd::runs() {
     QTEST(toList(r.cycleLines), "cycleLines");
     QFETCH(QList<int>, registers);
     QCOMPARE(r.registers, registersFrom(registers));
-    QTEST(toList(r.saturatedIncLines), "saturated");
+    QTEST(toList(r.saturatedIncLines.lines()), "saturated");
     compareRuns(r, reference::runKeepingEveryState(program, registersFrom(start), maxSteps),
                 "reference");
 }
