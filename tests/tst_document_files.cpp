@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "byte_named_files.h"
 #include "document_files.h"
 #include "document_window.h"
 #include "file_names.h"
@@ -37,17 +38,6 @@ void put(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// The file's bytes, found by the bytes of its name.
-QByteArray contentsByBytes(const QByteArray& path) {
-    QByteArray bytes(64, '\0');
-    FILE* f = std::fopen(path.constData(), "rb");
-    if (!f)
-        return "<missing>";
-    bytes.resize(qsizetype(std::fread(bytes.data(), 1, size_t(bytes.size()), f)));
-    std::fclose(f);
-    return bytes;
 }
 
 // Everything a failed command must leave as it was.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "byte_named_files.h"
 #include "file_names.h"
 #include "file_saving.h"
 
@@ -11,16 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray contents(const QByteArray& path) {
-    QByteArray bytes(64, '\0');
-    FILE* f = std::fopen(path.constData(), "rb");
-    if (!f)
-        return "<missing>";
-    bytes.resize(qsizetype(std::fread(bytes.data(), 1, size_t(bytes.size()), f)));
-    std::fclose(f);
-    return bytes;
-}
 
 void put(const QByteArray& path, const QByteArray& bytes, mode_t mode) {
     FILE* f = std::fopen(path.constData(), "wb");
@@ -99,7 +90,7 @@ void TestFileSaving::replacesWhole() {
                                 reason),
              qPrintable(reason));
 
-    QCOMPARE(contents(target), QByteArray("1 END\n"));
+    QCOMPARE(contentsByBytes(target), QByteArray("1 END\n"));
     QCOMPARE(permissions(target), old.isEmpty() ? newFilePermissions() : mode_t(mode));
     QList<QByteArray> expected{name};
     if (throughLink)
@@ -137,7 +128,7 @@ void TestFileSaving::failureKeepsOldFile() {
 
     QTEST(reason, "reason");
     QCOMPARE(entries(folder), (QList<QByteArray>{"folder", "locked.plm", "prog.plm"}));
-    QCOMPARE(contents(folder + "/locked.plm"), QByteArray("old"));
+    QCOMPARE(contentsByBytes(folder + "/locked.plm"), QByteArray("old"));
     QCOMPARE(entries(folder + "/folder"), QList<QByteArray>());
 }
 
