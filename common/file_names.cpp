@@ -113,15 +113,6 @@ QString printableText(const QString& text) {
     return out;
 }
 
-QString shownFileName(const QString& name) {
-    QString shown;
-    for (QChar c : printableText(QString(name).replace(u'\\', QStringLiteral("\\\\"))))
-        shown += isEscape(c)
-                     ? QStringLiteral("\\x") + QString::number(c.unicode() - 0xDC00, 16).toUpper()
-                     : QString(c);
-    return shown;
-}
-
 QString readableFileName(const QString& name) {
     QString readable;
     for (QChar c : name)
@@ -129,6 +120,11 @@ QString readableFileName(const QString& name) {
                                       QString::number(c.unicode() - 0xDC00, 16).toUpper()
                                 : QString(c);
     return readable;
+}
+
+QString shownFileName(const QString& name) {
+    // printableText leaves the code points that hold raw bytes alone.
+    return readableFileName(printableText(QString(name).replace(u'\\', QStringLiteral("\\\\"))));
 }
 
 QStringList argumentsOf(int argc, char** argv) {

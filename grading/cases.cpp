@@ -49,27 +49,20 @@ CaseList::CaseList(const Exercise& ex)
 Case CaseList::operator[](int64_t i) const {
     if (i >= domain_)
         return explicit_[size_t(i - domain_)];
-    Case c;
-    c.start = start_;
-    c.compared = compared_;
-    unpack(domainExpected_[size_t(i)], c.expected);
-    int64_t rest = i;
-    for (auto r = inputs_.rbegin(); r != inputs_.rend(); ++r) {
-        const auto& values = values_[*r];
-        c.start[*r] = values[size_t(rest % int64_t(values.size()))];
-        rest /= int64_t(values.size());
-    }
-    return c;
+    return walkFrom(i).c;
 }
 
 CaseList::Walk CaseList::walkFrom(int64_t i) const {
     Walk w;
-    w.c = (*this)[i];
+    w.c.start = start_;
+    w.c.compared = compared_;
+    unpack(domainExpected_[size_t(i)], w.c.expected);
     int64_t rest = i;
     for (auto r = inputs_.rbegin(); r != inputs_.rend(); ++r) {
-        const auto count = int64_t(values_[*r].size());
-        w.place[*r] = size_t(rest % count);
-        rest /= count;
+        const auto& values = values_[*r];
+        w.place[*r] = size_t(rest % int64_t(values.size()));
+        w.c.start[*r] = values[w.place[*r]];
+        rest /= int64_t(values.size());
     }
     return w;
 }

@@ -50,6 +50,7 @@ private:
         Case c;
         std::array<size_t, pelmora::RegisterCount> place{};
     };
+    // Case i of the input domain, made from its number.
     Walk walkFrom(int64_t i) const;
     // From the case before next to case next.
     void advance(Walk& w, int64_t next) const;
